@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/RenderFwd.h"
+#include "engine/scene/Component.h"
+
+// A component that shows something in the world. A subclass that overrides the two hooks must call these.
+class Drawable : public Component {
+public:
+    // Called for each view that is really drawn, and never otherwise: do all the work of showing here.
+    virtual void Submit(RenderView& view) = 0;
+    // The same for the sun's view.
+    virtual void SubmitShadow(RenderView&) {}
+
+    // Every enabled drawable on an active node.
+    static const std::vector<Drawable*>& All();
+
+    ~Drawable() override;
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+
+private:
+    void Unlist();
+
+    int m_ListIndex = -1;
+};
+
+// While enabled, all that is drawn on and under its node covers the rest of the world, so hands never poke into walls.
+class DrawOnTop : public Component {
+public:
+    static bool Covers(const Node& node);
+
+    ~DrawOnTop() override;
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+};

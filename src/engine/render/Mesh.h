@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/RenderFwd.h"
+
+struct GpuMesh;
+
+struct Vertex {
+    Vec3 position{0};
+    Vec3 normal{0, 1, 0};
+    Vec2 uv{0};
+    Pixel color{255, 255, 255, 255};
+};
+
+// A run of indices that is drawn with one material.
+struct SubMesh {
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+};
+
+// An axis-aligned box; empty until it includes a point.
+struct MeshBounds {
+    Vec3 min{std::numeric_limits<float>::max()};
+    Vec3 max{std::numeric_limits<float>::lowest()};
+
+    bool IsEmpty() const { return min.x > max.x; }
+    Vec3 Center() const { return IsEmpty() ? Vec3(0) : (min + max) * 0.5f; }
+    Vec3 Size() const { return IsEmpty() ? Vec3(0) : max - min; }
+    void Include(Vec3 point);
+    void Include(const MeshBounds& other);
+    MeshBounds Transformed(const Mat4& matrix) const;
+};
+
+// Triangles that never change; share one mesh between equal objects and they are drawn together.
+// The front of the triangle a, b, c is the side that cross(b - a, c - a) points to.
+class Mesh {
+public:
+    // Without sub-meshes all the indices make one.
+    static MeshPtr Create(std::vector<Vertex> vertices, std::vector<uint32_t> indices,
+                          std::vector<SubMesh> subMeshes = {});
+    // A shared 1 x 1 square in the xy plane, readable when looking along +z.
+    static MeshPtr Quad();
+    // A shared 1 x 1 x 1 cube with the whole picture on each face.
+    static MeshPtr Cube();
+
+    Mesh(std::vector<Vertex> vertices, std::vector<uint32_t> indices, std::vector<SubMesh> subMeshes = {});
+    ~Mesh();
+
+    const std::vector<Vertex>& Vertices() const { return m_Vertices; }
+    const std::vector<uint32_t>& Indices() const { return m_Indices; }
+    const std::vector<SubMesh>& SubMeshes() const { return m_SubMeshes; }
+    const MeshBounds& Bounds() const { return m_Bounds; }
+    int TriangleCount() const { return static_cast<int>(m_Indices.size() / 3); }
+
+    // For the renderer: the same triangles with normals that agree at corners, so that they swell without gaps.
+    Mesh& Hull();
+    GpuMesh& Upload();
+
+private:
+    std::vector<Vertex> m_Vertices;
+    std::vector<uint32_t> m_Indices;
+    std::vector<SubMesh> m_SubMeshes;
+    MeshBounds m_Bounds;
+    MeshPtr m_Hull;
+    std::unique_ptr<GpuMesh> m_Gpu;
+};

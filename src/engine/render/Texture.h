@@ -1,0 +1,77 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/RenderFwd.h"
+
+struct GpuTexture;
+
+struct TextureOptions {
+    bool mipmaps = true;  // turn off for pictures that change often or are only shown at their own size
+    bool repeat = false;
+    bool smooth = true;
+};
+
+// A picture that can be drawn with; uv (0, 0) is its top left corner.
+// Nothing reaches the graphics card until it is first drawn, so textures can be made without a context.
+class Texture {
+public:
+    static TexturePtr FromBitmap(Bitmap bitmap, TextureOptions options = {});
+    // `make` runs when the picture is first drawn or read.
+    static TexturePtr Lazy(int width, int height, std::function<Bitmap()> make, TextureOptions options = {});
+    // Shared by everyone who asks for the same file and size. An SVG that is given a size is rasterised lazily.
+    static TexturePtr FromAsset(const std::string& path, int svgWidth = 0, int svgHeight = 0,
+                                TextureOptions options = {});
+    // Baked when first drawn from what `paint` adds: in pixels, (0, 0) at the bottom left.
+    static TexturePtr FromDrawing(int width, int height, std::function<void(DrawList&)> paint,
+                                  TextureOptions options = {});
+    // A transparent picture to render into. `render`, if given, fills it when it is first drawn.
+    static TexturePtr Target(int width, int height, std::function<void(Texture&)> render = {},
+                             TextureOptions options = {});
+
+    Texture(int width, int height, TextureOptions options);
+    ~Texture();
+
+    int Width() const { return m_Width; }
+    int Height() const { return m_Height; }
+    Vec2 Size() const { return Vec2(m_Width, m_Height); }
+
+    // Replaces the whole picture, also with one of another size.
+    void SetBitmap(Bitmap bitmap);
+    // Replaces the pixels whose top left corner is (x, y); only the changed rows are sent again.
+    void SetRegion(const Bitmap& patch, int x, int y);
+    // Makes a lazy, baked or self-rendering picture again before its next use.
+    void Invalidate();
+    // A rendered picture reads as transparent when there is no context.
+    Bitmap ToBitmap();
+
+    // For the renderer: brings the copy on the graphics card up to date.
+    GpuTexture& Upload();
+
+private:
+    void MakeBitmap();
+    void SendPixels();
+
+    int m_Width;
+    int m_Height;
+    TextureOptions m_Options;
+    Bitmap m_Bitmap;
+    std::function<Bitmap()> m_Make;
+    std::function<void(Texture&)> m_Render;
+    bool m_IsTarget = false;
+    bool m_IsRendered = false;
+    int m_FirstDirtyRow = 0;
+    int m_EndDirtyRow = 0;
+    std::unique_ptr<GpuTexture> m_Gpu;
+};
+
+// The part of a texture between two uv corners.
+struct UvRect {
+    Vec2 topLeft{0, 0};
+    Vec2 bottomRight{1, 1};
+
+    Vec2 At(Vec2 fraction) const { return topLeft + (bottomRight - topLeft) * fraction; }
+    bool operator==(const UvRect&) const = default;
+};
