@@ -1,0 +1,19 @@
+enable_testing()
+find_package(GTest REQUIRED)
+pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+include(GoogleTest)
+
+add_executable(unit-tests)
+add_sources(unit-tests tests)
+target_include_directories(unit-tests PRIVATE .)
+target_link_libraries(unit-tests PRIVATE engine game GTest::gmock GTest::gtest_main PkgConfig::Httplib PkgConfig::Sdl)
+target_precompile_headers(unit-tests PRIVATE ${COMMON_HEADERS} <gtest/gtest.h>)
+gtest_discover_tests(unit-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+
+# A .play file is a driver script; a .py file is a test that talks to the driver or starts the real game.
+file(GLOB playTests CONFIGURE_DEPENDS tests/play/*.play tests/play/*.py)
+foreach(playTest ${playTests})
+    cmake_path(GET playTest STEM name)
+    add_test(NAME play.${name} COMMAND ${CMAKE_SOURCE_DIR}/tests/play/run ${playTest})
+    set_tests_properties(play.${name} PROPERTIES TIMEOUT 1200 ENVIRONMENT BUILD_DIR=${CMAKE_BINARY_DIR})
+endforeach()

@@ -1,0 +1,6 @@
+#pragma once
+
+/// Base of everything that travels on the event bus.
+struct CEvent {
+    virtual ~CEvent() = default;
+};
