@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/persistence/CGameData.h"
+#include "game/persistence/CSettingData.h"
+
+// The file store: four save slots and the keybind file, in the user's data folder. A slot is a binary file, a JSON
+// copy of it and a backup of the previous binary file. Nothing here throws: a file that cannot be opened, read or
+// understood counts as unreadable.
+class CSaveLoad {
+public:
+    static constexpr int kSlotCount = 4;
+    static constexpr int kAutoSaveSlot = 0;
+
+    // Writes CGameData::instance. False when it could not be written; the slot's files are then as they were.
+    static bool Save(int saveSlotIndex, bool skipJSONSave = false);
+    static bool ValidateSavedSlotData(const std::filesystem::path& filePath);
+
+    static bool Load(int slotIndex);               // binary file, else JSON copy, into m_SavedGame
+    static bool LoadBackup(int slotIndex);         // backup into m_SavedGame
+    static bool LoadSavedSlotData(int slotIndex);  // like Load, into m_SavedGameBackup
+    static bool HasSaveFile(int saveloadSlotIndex);
+
+    // Keeps the auto-save in the first unused slot, before a new game overwrites it.
+    static void AutoSaveMoveToEmptySaveSlot();
+    static void Delete();
+    static void DeleteBackup();
+
+    static std::optional<std::string> GetLocalSaveFileAsByteArray();
+    static void LoadCloudFile(std::string_view bytes);
+    static void DeleteCloudFile();
+
+    static bool SaveSetting();  // writes CSettingData::instance
+    static bool LoadSetting();  // into m_SavedSetting
+
+    static std::filesystem::path SlotPath(int slotIndex);
+    static std::filesystem::path JsonPath(int slotIndex);
+    static std::filesystem::path BackupPath(int slotIndex);
+    static std::filesystem::path TempPath(int slotIndex);
+    static std::filesystem::path SettingPath();
+
+    // Each is empty after a read that failed.
+    static inline std::optional<CGameData> m_SavedGame;
+    static inline std::optional<CGameData> m_SavedGameBackup;
+    static inline std::optional<CSettingData> m_SavedSetting;
+    static inline int m_ValidateSaveCount = 0;  // failed validations since the last successful save
+};
