@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The installed typefaces: Quicksand, and Noto for the letters it lacks.
+namespace Fonts {
+
+using Face = uint16_t;
+
+// Lengths are in ems.
+struct ShapedGlyph {
+    uint32_t glyph;
+    uint32_t character;  // index of the first character it stands for
+    float advance;
+    float offsetX;
+    float offsetY;
+};
+
+struct GlyphRequest {
+    Face face = 0;
+    uint32_t glyph = 0;
+    float pixels = 0;   // size of the em
+    float outline = 0;  // pixels by which the shape grows
+    float shiftX = 0;   // a fraction of a pixel
+    bool italic = false;
+};
+
+struct GlyphPicture {
+    int width = 0;
+    int height = 0;
+    int left = 0;  // from the pen to the picture's left edge
+    int top = 0;   // from the baseline up to its top edge
+    std::vector<uint8_t> coverage;
+};
+
+// Chinese and Japanese share characters but draw them differently.
+void PreferLanguage(const std::string& code);
+
+// Throws when no font at all is installed.
+Face FaceFor(char32_t character, bool bold);
+
+// Shapes text[begin, end) in the context of the whole text. Glyphs come in left-to-right order.
+std::vector<ShapedGlyph> Shape(std::u32string_view text, size_t begin, size_t end, Face face, bool rightToLeft);
+
+GlyphPicture Rasterize(const GlyphRequest& request);
+
+}  // namespace Fonts

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/ui/Control.h"
+#include "engine/ui/Theme.h"
+
+/// Clicks on release. Its caption and icon follow its state; any other children are left as they are.
+class Button : public Chainable<Button, Control> {
+public:
+    enum class Look {
+        Raised,  // stands on a darker edge and sinks when pressed
+        Flat,    // shows its colour, which may be clear, and darkens under the pointer
+        None,    // paints nothing
+    };
+
+    Button& OnClick(std::function<void()> handler);
+    /// `button.OnClick(screen, &Screen::OnPressClose)`, or with arguments for the method after it.
+    template <class Owner, class Method, class... Args>
+    Button& OnClick(Owner& owner, Method method, Args... args) {
+        onClick.Add(&owner, [&owner, method, args...] { (owner.*method)(args...); });
+        return *this;
+    }
+
+    Button& SetText(std::string text);
+    Button& SetTerm(std::string term);
+    /// A picture from the icon set, before the caption.
+    Button& SetIcon(std::string_view name);
+    Color GetColor() const { return m_Color; }
+    /// The caption turns ink or white to suit.
+    Button& SetColor(Color color);
+    Button& SetLook(Look look);
+    Button& Rounded(float radius);
+    /// Both are made when first asked for.
+    Label& GetLabel();
+    Image& GetIcon();
+
+    void Paint(Painter& painter) override;
+
+    Signal<> onClick;
+
+protected:
+    void WhenPressed() override { onClick(); }
+
+private:
+    Color FaceColor() const;
+    void PaintRaised(Painter& painter, Color face);
+
+    Look m_Look = Look::Raised;
+    Color m_Color = Theme::kAccent;
+    float m_Radius = Theme::kControlRadius;
+    Ref<Label> m_Label;
+    Ref<Image> m_Icon;
+};

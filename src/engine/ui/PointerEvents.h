@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/core/Signal.h"
+
+/// What the mouse or one finger did. Points are window pixels from the bottom left.
+struct PointerEvent {
+    static constexpr int kMouse = -1;
+
+    int pointer = kMouse;  // or a finger's id
+    Vec2 position{0};
+    Vec2 pressPosition{0};
+    Vec2 delta{0};  // since the last event
+    float wheel = 0;
+};
+
+/// A press goes to the nearest widget, from the one that was hit upwards, that listens for `down`, `up` or `click`;
+/// drags and the wheel find theirs in the same way.
+struct PointerEvents {
+    using Event = Signal<const PointerEvent&>;
+
+    Event down;
+    /// Always follows `down`, wherever the pointer is by then, and also if the widget was hidden meanwhile.
+    Event up;
+    /// After `up`, when the pointer is still on the widget and was not dragged.
+    Event click;
+    Event dragBegin;
+    Event drag;
+    Event dragEnd;
+    Event enter;
+    Event exit;
+    Event wheel;
+};

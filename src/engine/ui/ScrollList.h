@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/ui/Widget.h"
+
+/// A window on a tall column, moved by the wheel, by dragging and by its bar.
+class ScrollList : public Chainable<ScrollList> {
+public:
+    ScrollList();
+
+    /// Add the rows here. It is a column until it is given another layout.
+    Widget& Content();
+    /// How far the content has moved up, 0..MaxOffset.
+    float Offset() const { return m_Offset; }
+    float MaxOffset();
+    void SetOffset(float offset);
+    /// Moves just enough to show a widget of the content.
+    void Reveal(Widget& widget, bool instantly = false);
+
+protected:
+    void Prepare() override;
+
+private:
+    void Update() override;
+    void ShowOffset();
+
+    Ref<Widget> m_Content;
+    Ref<Image> m_Thumb;
+    float m_Offset = 0;
+    float m_Target = 0;
+    float m_DragSpeed = 0;
+};

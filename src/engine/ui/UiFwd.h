@@ -1,0 +1,19 @@
+#pragma once
+
+class Button;
+class Canvas;
+class Control;
+class Dropdown;
+class Image;
+class Label;
+class Painter;
+class ScrollList;
+class Slider;
+class TabBar;
+class TextField;
+class Toggle;
+class TouchButton;
+class TouchLookArea;
+class TouchStick;
+class Widget;
+class WidgetGroup;
