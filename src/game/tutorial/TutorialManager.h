@@ -5,7 +5,7 @@
 
 #include <vector>
 
-class CanvasGroup;
+class WidgetGroup;
 class TutorialSubGroup;
 struct CEventPlayer_GameDataFinishLoaded;
 
@@ -22,7 +22,7 @@ public:
     /// Points a new player to the naming spot.
     Ref<Node> m_TutorialTargetIndicator;
     std::vector<Ref<TutorialSubGroup>> m_TutorialSubGroupList;
-    Ref<CanvasGroup> m_CanvasGrp;
+    Ref<WidgetGroup> m_CanvasGrp;
     /// The task position as of this frame.
     int m_TempShowTutorialIndex = 0;
 
