@@ -247,8 +247,8 @@ void MeshBuilder::Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color, UvRect uv) {
     AddTriangle(first, first + 2, first + 3);
 }
 
-void MeshBuilder::Gradient(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color top, Color bottom) {
-    Quad(a, b, c, d, top);
+void MeshBuilder::Gradient(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color top, Color bottom, UvRect uv) {
+    Quad(a, b, c, d, top, uv);
     m_Corners.end()[-1].color = m_Corners.end()[-2].color = bottom;
 }
 

@@ -71,7 +71,7 @@ public:
     void Triangle(Vec3 a, Vec3 b, Vec3 c, Color color);
     void Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color, UvRect uv = {});
     // As Quad, fading from the colour of edge a-b to that of edge c-d.
-    void Gradient(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color top, Color bottom);
+    void Gradient(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color top, Color bottom, UvRect uv = {});
     // An upright rectangle that faces -z, as every sign and printed front does.
     void Panel(Vec3 centre, Vec2 size, Color color = kWhite, UvRect uv = {});
     // A level rectangle that faces up, with the picture's top towards +z.

@@ -45,9 +45,9 @@ constexpr Area kFirstRoom{-4, 0, 4, 12};
 constexpr Area kExtension{4, 0, 24, 16};  // all shop sections together
 constexpr Area kWarehouse{-23, 0, -7, 12};
 constexpr Area kWarehouseHall{-15, 0, -7, 8};  // the part that comes with the warehouse itself
-constexpr Area kPavement{-34, -5, 34, -kWallThickness};
-constexpr Area kRoad{-34, -12, 34, -5};
-constexpr Area kWorld{-34, -15, 34, 16};  // nothing gets out of this
+constexpr Area kPavement{-34, -8, 34, -kWallThickness};
+constexpr Area kRoad{-34, -14, 34, -8};
+constexpr Area kWorld{-34, -17, 34, 16};  // nothing gets out of this
 
 inline bool IsInsideShop(Vec3 position) { return kFirstRoom.Contains(position) || kExtension.Contains(position); }
 
@@ -89,8 +89,8 @@ inline auto GatePoints() {
 constexpr float kWarehouseDoorX = -11;
 constexpr float kWarehouseDoorWidth = 3;
 
-inline const Spot kPlayerSpawn{{0, 0, -8.5f}, 0};
-inline const Spot kNamingSpot{{0, 0, -5.6f}, 0};     // far enough back to see the name sign
+inline const Spot kPlayerSpawn{{0, 0, -7.5f}, 0};
+inline const Spot kNamingSpot{{0, 0, -5.2f}, 0};     // far enough back to see the name sign
 inline const Spot kNameSign{{0, 3.72f, -0.42f}, 0};  // the middle of the lettering, just off its board
 inline const Vec2 kNameSignSize{5.6f, 0.8f};         // letter it in paper or gold: the board is dark
 
@@ -131,7 +131,7 @@ inline const std::array<Spot, 6> kShopPoints{{{{0, 0, 3.5f}},
                                               {{-1, 0, 9}, 270},
                                               {{0.8f, 0, 10}}}};
 
-// One for each worker, along the kerb and facing the shop.
+// One for each worker, on the pavement and facing the shop.
 inline const std::array<Spot, 8> kWorkerRestPoints{{{{2.6f, 0, -3.6f}},
                                                     {{3.6f, 0, -3.6f}},
                                                     {{4.6f, 0, -3.6f}},
