@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
@@ -22,6 +23,7 @@ protected:
         Files::SetDataFolder(m_DataFolder);
         Preferences::Load();
         Random::Seed(1);
+        InputFeed::Reset();
     }
 
     ~SceneTest() override {

@@ -1,0 +1,42 @@
+#include "engine/platform/Deployment.h"
+
+#include "engine/core/FatalError.h"
+#include "engine/core/Strings.h"
+#include "engine/platform/Files.h"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+namespace Deployment {
+namespace {
+
+using Json = nlohmann::json;
+
+Json settings;
+
+Json ReadObject(const Files::Path& file) {
+    Json parsed = Json::parse(Files::Read(file).value_or(""), nullptr, false);
+    if (parsed.is_object()) return parsed;
+    throw FatalError(fmt::format("The settings file {} is missing or is not a JSON object.", file.string()));
+}
+
+Json Lookup(std::string_view key) {
+    const Json::json_pointer path("/" + Replace(std::string(key), ".", "/"));
+    return settings.contains(path) ? settings.at(path) : Json();
+}
+
+}  // namespace
+
+std::string Text(std::string_view key) {
+    const Json value = Lookup(key);
+    return value.is_string() ? value.get<std::string>() : std::string();
+}
+
+bool Flag(std::string_view key) { return Lookup(key) == true; }
+
+void Load(const std::filesystem::path& overrides) {
+    settings = ReadObject(Files::AssetPath("config/deployment.json"));
+    if (!overrides.empty()) settings.merge_patch(ReadObject(overrides));
+}
+
+}  // namespace Deployment

@@ -1,0 +1,38 @@
+#include "engine/platform/Device.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/Window.h"
+
+#include <SDL.h>
+#include <malloc.h>
+#include <sys/resource.h>
+
+namespace Device {
+
+int MemoryMb() { return SDL_GetSystemRAM(); }
+
+double PeakMemoryMb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024;
+}
+
+float DotsPerInch() {
+    constexpr float kUsual = 96;
+    float dpi = 0;
+    return Window::IsOnDisplay() && SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0 && dpi > 0 ? dpi : kUsual;
+}
+
+std::string AppVersion() { return APP_VERSION; }
+
+void KeepScreenAwake(bool isAwake) { isAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
+
+void ReleaseUnusedMemory() { malloc_trim(0); }
+
+bool OpenAddress(const std::string& address) {
+    if (!address.starts_with("http://") && !address.starts_with("https://")) return false;
+    Log::Info("Opening {}", address);
+    return Window::IsOnDisplay() && SDL_OpenURL(address.c_str()) == 0;
+}
+
+}  // namespace Device

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace Device {
+
+int MemoryMb();
+/// The most memory that this process has held.
+double PeakMemoryMb();
+float DotsPerInch();
+std::string AppVersion();
+void KeepScreenAwake(bool isAwake);
+/// Hands freed memory back to the system.
+void ReleaseUnusedMemory();
+/// Opens an http or https address in the browser, without a shell. Anything else, and a run without a display, gives
+/// false.
+bool OpenAddress(const std::string& address);
+
+}  // namespace Device

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Nothing here throws for a file that is missing or cannot be written, except `ReadAsset`.
+namespace Files {
+
+using Path = std::filesystem::path;
+
+/// Saves and preferences: the user's data folder, unless another was set.
+const Path& DataFolder();
+void SetDataFolder(Path folder);
+/// The user's own folders. With a data folder set by hand they lie inside it.
+Path DocumentsFolder();
+Path PicturesFolder();
+
+/// `name` is relative to `assets/`, which lies beside the program or beside its folder.
+Path AssetPath(std::string_view name);
+/// A missing asset is a `FatalError`.
+std::string ReadAsset(std::string_view name);
+
+bool Exists(const Path& file);
+/// Empty when it is no regular file, cannot be read, or is larger than `maxBytes`.
+std::optional<std::string> Read(const Path& file, size_t maxBytes = 256 << 20);
+/// Creates the folder if need be, and returns only when the bytes are on the disk.
+bool Write(const Path& file, std::string_view bytes);
+/// Through a temporary file: whatever happens, the file is the old one or the new one.
+bool WriteAtomically(const Path& file, std::string_view bytes);
+bool Append(const Path& file, std::string_view bytes);
+/// Replaces `to` in one step.
+bool Rename(const Path& from, const Path& to);
+bool Remove(const Path& file);
+
+}  // namespace Files

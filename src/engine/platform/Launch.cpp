@@ -1,0 +1,80 @@
+#include "engine/platform/Launch.h"
+
+#include "engine/core/FatalError.h"
+#include "engine/core/Random.h"
+#include "engine/core/Strings.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Deployment.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Preferences.h"
+
+#include <fmt/core.h>
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+#include <random>
+
+namespace {
+
+constexpr int kSmallestSide = 200, kLargestSide = 8192;
+
+Vec2i ParseSize(const std::string& text) {
+    const std::vector<std::string_view> sides = Split(text, 'x');
+    const Vec2i size =
+        sides.size() == 2 ? Vec2i(ParseInt(sides[0]).value_or(0), ParseInt(sides[1]).value_or(0)) : Vec2i();
+    if (size != glm::clamp(size, kSmallestSide, kLargestSide)) {
+        throw FatalError(fmt::format("--size takes a width and a height such as 1280x720, not '{}'.", text));
+    }
+    return size;
+}
+
+/// Empty when only help was asked for.
+std::optional<LaunchOptions> ParseOptions(int argc, char** argv, const Program& program) {
+    LaunchOptions options;
+    CLI::App parser(program.description);
+    parser.add_option("--data-dir", options.dataFolder, "Folder for saves and preferences");
+    parser.add_option("--config", options.configFile, "Deployment settings to lay over the shipped ones");
+    parser.add_option("--seed", options.seed, "Seed of the random numbers");
+    parser.add_option_function<std::string>(
+        "--size", [&](const std::string& text) { options.size = ParseSize(text); }, "Window size, as WxH");
+    parser.add_option("--scene", options.scene, "Scene to start in");
+    if (program.takesScript) parser.add_option("script", options.script, "Commands to run; standard input without it");
+    try {
+        parser.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        fmt::print("{}", parser.help());
+        return std::nullopt;
+    } catch (const CLI::ParseError& error) {
+        throw FatalError(fmt::format("{} (--help lists the options).", error.what()));
+    }
+    return options;
+}
+
+/// Without SA_RESTART, so that a program that waits for its input wakes up too.
+void CatchSignals() {
+    struct sigaction quit {};
+    quit.sa_handler = [](int) { Application::Quit(); };
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &quit, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+}  // namespace
+
+int Launch(int argc, char** argv, const Program& program) {
+    try {
+        const std::optional<LaunchOptions> options = ParseOptions(argc, argv, program);
+        if (!options) return 0;
+        if (!options->dataFolder.empty()) Files::SetDataFolder(options->dataFolder);
+        Random::Seed(options->seed.value_or(std::random_device()()));
+        Deployment::Load(options->configFile);
+        Preferences::Load();
+        CatchSignals();
+        return program.run(*options);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        // The world may be half built; taking it down could only add a second failure.
+        std::fflush(nullptr);
+        std::_Exit(1);
+    }
+}

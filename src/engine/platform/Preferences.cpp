@@ -1,0 +1,77 @@
+#include "engine/platform/Preferences.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+#include "engine/platform/Files.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Preferences {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr size_t kLargestFile = 4 << 20;
+
+Json values = Json::object();
+bool hasChanged = false;
+
+Files::Path File() { return Files::DataFolder() / "preferences.json"; }
+
+const Json& Lookup(const std::string& key) {
+    static const Json kAbsent;
+    const auto found = values.find(key);
+    return found == values.end() ? kAbsent : *found;
+}
+
+void Set(const std::string& key, Json value) {
+    hasChanged |= Lookup(key) != value;
+    values[key] = std::move(value);
+}
+
+}  // namespace
+
+bool Has(const std::string& key) { return values.contains(key); }
+
+int GetInt(const std::string& key, int fallback) {
+    return Lookup(key).is_number_integer() ? TruncateToInt(Lookup(key).get<double>()) : fallback;
+}
+
+float GetFloat(const std::string& key, float fallback) {
+    return Lookup(key).is_number() ? Lookup(key).get<float>() : fallback;
+}
+
+std::string GetString(const std::string& key, const std::string& fallback) {
+    return Lookup(key).is_string() ? Lookup(key).get<std::string>() : fallback;
+}
+
+void SetInt(const std::string& key, int value) { Set(key, value); }
+void SetFloat(const std::string& key, float value) { Set(key, value); }
+void SetString(const std::string& key, const std::string& value) { Set(key, value); }
+void Remove(const std::string& key) { hasChanged |= values.erase(key) > 0; }
+
+void RemoveAll() {
+    values.clear();
+    hasChanged = true;
+}
+
+void Load() { Parse(Files::Read(File(), kLargestFile).value_or("")); }
+
+void Parse(const std::string& text) {
+    values = Json::object();
+    hasChanged = false;
+    const Json parsed = Json::parse(text, nullptr, false);
+    if (!parsed.is_object()) return;
+    for (const auto& [key, value] : parsed.items()) {
+        if (value.is_primitive()) values[key] = value;
+    }
+}
+
+void Save() {
+    if (!std::exchange(hasChanged, false)) return;
+    if (!Files::WriteAtomically(File(), values.dump(2, ' ', false, Json::error_handler_t::replace))) {
+        Log::Warning("The preferences could not be written to {}.", File().string());
+    }
+}
+
+}  // namespace Preferences

@@ -1,0 +1,187 @@
+#include "engine/platform/Window.h"
+
+#include "engine/core/FatalError.h"
+#include "engine/core/Lists.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/SystemEvents.h"
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include <cstring>
+#include <set>
+#include <tuple>
+
+namespace Window {
+namespace {
+
+constexpr Vec2i kSmallestSize{640, 360};
+
+SDL_Window* window = nullptr;
+SDL_GLContext context = nullptr;
+bool isOnDisplay = false;
+bool isPointerCaptured = false;
+bool hasVerticalSync = false;
+struct Mode {
+    Vec2i size;
+    bool isFullScreen = false;
+    int refreshRate = 0;
+
+    bool operator==(const Mode&) const = default;
+} mode;
+
+void SetHints() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
+}
+
+bool CreateWindowAndContext(const std::string& title, Vec2i size, Uint32 flags) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                              SDL_WINDOW_OPENGL | flags);
+    context = window ? SDL_GL_CreateContext(window) : nullptr;
+    return context;
+}
+
+/// With no display to be found, SDL falls back on drivers that show nothing.
+bool HasRealDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0 &&
+           std::strcmp(driver, "evdev") != 0;
+}
+
+void ReadSize() {
+    Vec2i size;
+    SDL_GL_GetDrawableSize(window, &size.x, &size.y);
+    Screen::SetSize(size);
+}
+
+std::vector<SDL_DisplayMode> DisplayModes() {
+    const int display = isOnDisplay ? SDL_GetWindowDisplayIndex(window) : -1;
+    std::vector<SDL_DisplayMode> modes(display < 0 ? 0 : std::max(SDL_GetNumDisplayModes(display), 0));
+    for (int i = 0; i < Count(modes); ++i) SDL_GetDisplayMode(display, i, &modes[i]);
+    return modes;
+}
+
+/// The desktop's own mode needs no switch; any other is a real one.
+void EnterFullScreen() {
+    SDL_DisplayMode desktop{};
+    SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window), &desktop);
+    const bool isDesktopMode =
+        mode.size == Vec2i(desktop.w, desktop.h) && (mode.refreshRate == 0 || mode.refreshRate == desktop.refresh_rate);
+    const SDL_DisplayMode wanted{0, mode.size.x, mode.size.y, mode.refreshRate, nullptr};
+    if (isDesktopMode || SDL_SetWindowDisplayMode(window, &wanted) != 0 ||
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN) != 0) {
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+}
+
+}  // namespace
+
+void Open(const std::string& title, Vec2i size) {
+    SetHints();
+    if (SDL_Init(SDL_INIT_VIDEO) != 0 || !HasRealDisplay()) {
+        throw FatalError("There is no display to open a window on.");
+    }
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    if (!CreateWindowAndContext(title, size, SDL_WINDOW_RESIZABLE)) {
+        throw FatalError(fmt::format("This display cannot draw OpenGL ES 3.0 ({}).", SDL_GetError()));
+    }
+    isOnDisplay = true;
+    mode = {size};
+    SDL_SetWindowMinimumSize(window, kSmallestSize.x, kSmallestSize.y);
+    SDL_StopTextInput();
+    SetVerticalSync(hasVerticalSync);
+    ReadSize();
+    Renderer::SetContextSource([] { return true; });
+}
+
+void OpenOffscreen(Vec2i size) {
+    Screen::SetSize(size);
+    Renderer::SetContextSource([size] {
+        SetHints();
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        return context || (SDL_Init(SDL_INIT_VIDEO) == 0 && CreateWindowAndContext("", size, 0));
+    });
+}
+
+void Close() {
+    Renderer::Shutdown();
+    if (context) SDL_GL_DeleteContext(std::exchange(context, nullptr));
+    if (window) SDL_DestroyWindow(std::exchange(window, nullptr));
+    isOnDisplay = false;
+    SDL_Quit();
+}
+
+bool IsOnDisplay() { return isOnDisplay; }
+
+void PumpEvents() {
+    if (!isOnDisplay) return;
+    for (SDL_Event event; SDL_PollEvent(&event);) HandleSystemEvent(event);
+    ReadSize();
+}
+
+void Present() {
+    if (isOnDisplay) SDL_GL_SwapWindow(window);
+}
+
+void SetPointerCaptured(bool isCaptured) {
+    if (std::exchange(isPointerCaptured, isCaptured) == isCaptured || !isOnDisplay) return;
+    SDL_SetRelativeMouseMode(isCaptured ? SDL_TRUE : SDL_FALSE);
+    if (!isCaptured) SDL_WarpMouseInWindow(window, Screen::Width() / 2, Screen::Height() / 2);
+}
+
+bool IsPointerCaptured() { return isPointerCaptured; }
+
+void SetTextInput(bool isWanted) {
+    if (isOnDisplay) isWanted ? SDL_StartTextInput() : SDL_StopTextInput();
+}
+
+std::vector<Vec2i> Resolutions() {
+    std::set<std::pair<int, int>> sizes{{1024, 768}, {1280, 720}};
+    for (const SDL_DisplayMode& offered : DisplayModes()) {
+        if (offered.w >= kSmallestSize.x && offered.h >= kSmallestSize.y) sizes.emplace(offered.w, offered.h);
+    }
+    std::vector<Vec2i> resolutions;
+    for (const auto& [width, height] : sizes) resolutions.emplace_back(width, height);
+    return resolutions;
+}
+
+std::vector<int> RefreshRates() {
+    std::set<int> rates;
+    for (const SDL_DisplayMode& offered : DisplayModes()) rates.insert(offered.refresh_rate);
+    rates.erase(0);
+    return rates.empty() ? std::vector{60} : std::vector(rates.begin(), rates.end());
+}
+
+void SetMode(Vec2i size, bool isFullScreen, int refreshRate) {
+    const Mode wanted{size, isFullScreen, refreshRate};
+    if (std::exchange(mode, wanted) == wanted || !isOnDisplay) return;
+    if (isFullScreen) {
+        EnterFullScreen();
+    } else {
+        SDL_SetWindowFullscreen(window, 0);
+        SDL_SetWindowSize(window, size.x, size.y);
+    }
+    ReadSize();
+}
+
+bool IsFullScreen() { return mode.isFullScreen; }
+
+void SetVerticalSync(bool isOn) {
+    hasVerticalSync = isOn;
+    if (isOnDisplay) SDL_GL_SetSwapInterval(isOn ? 1 : 0);
+}
+
+bool HasVerticalSync() { return hasVerticalSync; }
+
+}  // namespace Window

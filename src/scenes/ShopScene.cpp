@@ -1,0 +1,21 @@
+#include "engine/scene/Node.h"
+#include "scenes/Scenes.h"
+
+namespace scenes {
+
+// Created hooks run in the order of this list. A builder wires itself to earlier ones with `FindComponent`.
+void BuildShopScene([[maybe_unused]] Node& root) {
+    // The player's state.
+
+    // The place.
+
+    // The player.
+
+    // The shop floor.
+
+    // People and cards.
+
+    // Screens.
+}
+
+}  // namespace scenes
