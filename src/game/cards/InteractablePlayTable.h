@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/player/InteractableObject.h"
+
+#include <vector>
+
+struct PlayTableSaveData;
+
+// PENDING(InteractablePlayTable): seats, bookings, the game and loading.
+class InteractablePlayTable : public InteractableObject {
+public:
+    int m_Index = 0;
+    bool m_HasStartPlay = false;
+    std::vector<bool> m_IsSeatOccupied;
+    std::vector<bool> m_IsCustomerSmelly;
+    std::vector<float> m_PlayTableFee;
+    int m_CurrentPlayerCount = 0;
+    float m_CurrentPlayTime = 0;
+    float m_CurrentPlayTimeMax = 0;
+
+    bool HasEmptyQueue() const { return false; }
+    bool HasEmptySeatBooking() const { return false; }
+    bool IsLookingForPlayer(bool /*findTableWithPlayerWaiting*/) const { return false; }
+    void LoadData(const PlayTableSaveData& /*record*/) {}
+    void OnPressGoNextDay() {}
+    void OnDestroyed() override;
+
+protected:
+    void WhenCreated() override;
+};

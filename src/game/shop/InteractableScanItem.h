@@ -1,0 +1,7 @@
+#pragma once
+
+#include "game/player/InteractableObject.h"
+
+/// Makes an item clickable while it lies on a counter; switched off at all other times.
+// PENDING(InteractableScanItem): the scan.
+class InteractableScanItem : public InteractableObject {};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "game/player/InteractableObject.h"
+
+// PENDING(InteractableWorkbench): bundling cards.
+class InteractableWorkbench : public InteractableObject {};
