@@ -1,3 +1,4 @@
+#include "engine/audio/Audio.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Launch.h"
 #include "engine/platform/Window.h"
@@ -7,6 +8,7 @@ namespace {
 
 int Play(const LaunchOptions& options) {
     Window::Open("Foil & Till", options.size);
+    Audio::OpenDevice();
     scenes::Start(options.scene);
     Application::Run();
     Application::ShutDown();

@@ -1,5 +1,6 @@
 #include "engine/platform/Application.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
@@ -67,7 +68,7 @@ void Step(float realSeconds) {
     RunTimedWork();
     World::RunLateUpdates();
     World::RunDestruction();
-    // PENDING(frame): audio.
+    Audio::Update(realSeconds);
     Preferences::Save();
 }
 
@@ -94,6 +95,7 @@ void ShutDown() {
     World::NotifyQuit();
     Preferences::Save();
     World::Clear();
+    Audio::CloseDevice();
     Window::Close();
 }
 

@@ -70,6 +70,17 @@ public:
 protected:
     void WhenQuitting() override { HandleApplicationQuit(); }
 
+    /// For managers that last the whole run: the first one outlives its scene, and a later copy destroys its own node.
+    /// Tells whether this is the first.
+    bool KeepAsOnlyInstance() {
+        if (Find() != this) {
+            this->GetNode().Destroy();
+            return false;
+        }
+        this->GetNode().KeepAcrossScenes();
+        return true;
+    }
+
 private:
     using Base = SingletonBase<T>;
 

@@ -1,0 +1,105 @@
+#include "engine/audio/Voice.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <future>
+#include <map>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+// A longer clip would stall a frame while it is rendered.
+constexpr double kLongestRenderedAtOnce = 5;
+
+using Samples = std::vector<int16_t>;
+
+struct Buffer {
+    std::future<Samples> pending;
+    ALuint id = 0;
+};
+
+ALCdevice* g_Device = nullptr;
+ALCcontext* g_Context = nullptr;
+std::map<const AudioClip*, Buffer> g_Buffers;
+
+Samples Render(const AudioClip& clip) {
+    const std::vector<float> rendered = clip.render();
+    Samples samples(rendered.size());
+    std::ranges::transform(rendered, samples.begin(), [](float sample) {
+        return static_cast<int16_t>(std::clamp(sample, -1.0f, 1.0f) * INT16_MAX);
+    });
+    return samples;
+}
+
+}  // namespace
+
+void Voice::OpenDevice() {
+    if (g_Device) return;
+    g_Device = alcOpenDevice(nullptr);
+    // The limiter keeps many effects at once from clipping.
+    const ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+    if (g_Device) g_Context = alcCreateContext(g_Device, attributes);
+    if (g_Context && alcMakeContextCurrent(g_Context)) return;
+    Log::Info("No sound card found; playing without sound");
+    CloseDevice();
+}
+
+void Voice::CloseDevice() {
+    for (const auto& [clip, buffer] : g_Buffers) alDeleteBuffers(1, &buffer.id);
+    g_Buffers.clear();
+    if (g_Context) {
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(g_Context);
+    }
+    if (g_Device) alcCloseDevice(g_Device);
+    g_Context = nullptr;
+    g_Device = nullptr;
+}
+
+bool Voice::Prepare(const AudioClip& clip) {
+    if (!g_Context) return false;
+    Buffer& buffer = g_Buffers[&clip];
+    if (buffer.id) return true;
+    if (!buffer.pending.valid()) {
+        const auto policy = clip.Length() > kLongestRenderedAtOnce ? std::launch::async : std::launch::deferred;
+        buffer.pending = std::async(policy, Render, clip);
+    }
+    if (buffer.pending.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return false;
+
+    const Samples samples = buffer.pending.get();
+    alGenBuffers(1, &buffer.id);
+    alBufferData(buffer.id, clip.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
+                 static_cast<ALsizei>(samples.size() * sizeof(int16_t)), clip.sampleRate);
+    return buffer.id != 0;
+}
+
+std::unique_ptr<Voice> Voice::Make(const AudioClip& clip) {
+    if (!Prepare(clip)) return nullptr;
+    ALuint source = 0;
+    alGenSources(1, &source);
+    if (!source) return nullptr;
+    alSourcei(source, AL_BUFFER, static_cast<ALint>(g_Buffers[&clip].id));
+    return std::make_unique<Voice>(source);
+}
+
+Voice::~Voice() {
+    alSourceStop(m_Source);
+    alDeleteSources(1, &m_Source);
+}
+
+void Voice::Adjust(float gain, float pitch, bool loop) {
+    alSourcef(m_Source, AL_GAIN, gain);
+    alSourcef(m_Source, AL_PITCH, pitch);
+    alSourcei(m_Source, AL_LOOPING, loop);
+}
+
+void Voice::PlayFrom(double seconds) {
+    alSourcef(m_Source, AL_SEC_OFFSET, static_cast<float>(seconds));
+    alSourcePlay(m_Source);
+}

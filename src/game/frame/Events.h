@@ -1,0 +1,138 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "engine/core/Math.h"
+#include "game/frame/CEventManager.h"
+#include "game/persistence/CardData.h"
+#include "game/persistence/ContentEnums.h"
+#include "game/persistence/StateEnums.h"
+
+// Money and progress. `noLerp` makes the HUD show the new total at once instead of counting up to it.
+
+struct CEventPlayer_AddCoin : CEvent {
+    explicit CEventPlayer_AddCoin(float coinValue, bool noLerp = false) : m_CoinValue(coinValue), m_NoLerp(noLerp) {}
+    float m_CoinValue;
+    bool m_NoLerp;
+};
+
+struct CEventPlayer_ReduceCoin : CEvent {
+    explicit CEventPlayer_ReduceCoin(float coinValue, bool noLerp = false) : m_CoinValue(coinValue), m_NoLerp(noLerp) {}
+    float m_CoinValue;  // the positive amount spent
+    bool m_NoLerp;
+};
+
+struct CEventPlayer_SetCoin : CEvent {
+    explicit CEventPlayer_SetCoin(float coinValue) : m_CoinValue(coinValue) {}
+    float m_CoinValue;
+};
+
+struct CEventPlayer_AddFame : CEvent {
+    explicit CEventPlayer_AddFame(int fameValue, bool noLerp = false) : m_FameValue(fameValue), m_NoLerp(noLerp) {}
+    int m_FameValue;
+    bool m_NoLerp;
+};
+
+struct CEventPlayer_SetFame : CEvent {
+    explicit CEventPlayer_SetFame(int fameValue) : m_FameValue(fameValue) {}
+    int m_FameValue;
+};
+
+struct CEventPlayer_AddShopExp : CEvent {
+    explicit CEventPlayer_AddShopExp(int expValue, bool noLerp = false) : m_ExpValue(expValue), m_NoLerp(noLerp) {}
+    int m_ExpValue;
+    bool m_NoLerp;
+};
+
+struct CEventPlayer_SetShopExp : CEvent {
+    explicit CEventPlayer_SetShopExp(int expValue) : m_ExpValue(expValue) {}
+    int m_ExpValue;
+};
+
+// One event for however many levels were gained.
+struct CEventPlayer_ShopLeveledUp : CEvent {
+    explicit CEventPlayer_ShopLeveledUp(int shopLevel) : m_ShopLevel(shopLevel) {}
+    int m_ShopLevel;
+};
+
+// The shop.
+
+struct CEventPlayer_ItemPriceChanged : CEvent {
+    CEventPlayer_ItemPriceChanged(EItemType itemType, float price) : m_ItemType(itemType), m_Price(price) {}
+    EItemType m_ItemType;
+    float m_Price;
+};
+
+struct CEventPlayer_CardPriceChanged : CEvent {
+    CEventPlayer_CardPriceChanged(const CardData& cardData, float price) : m_CardData(cardData), m_Price(price) {}
+    CardData m_CardData;
+    float m_Price;
+};
+
+struct CEventPlayer_OnDayStarted : CEvent {};
+struct CEventPlayer_OnDayEnded : CEvent {};
+struct CEventPlayer_NewRoomUnlocked : CEvent {};
+
+// Loading and saving.
+
+// The player state and the shop layout are ready; play begins.
+struct CEventPlayer_GameDataFinishLoaded : CEvent {};
+struct CEventPlayer_FinishHideLoadingScreen : CEvent {};
+
+struct CEventPlayer_ChangeScene : CEvent {
+    explicit CEventPlayer_ChangeScene(ELevelName sceneName) : m_SceneName(sceneName) {}
+    ELevelName m_SceneName;
+};
+
+struct CEventPlayer_OnSaveStatusUpdated : CEvent {
+    CEventPlayer_OnSaveStatusUpdated(bool isSuccess, bool isAutosaving)
+        : m_IsSuccess(isSuccess), m_IsAutosaving(isAutosaving) {}
+    bool m_IsSuccess;
+    bool m_IsAutosaving;
+};
+
+struct CEventPlayer_LoadStreamTextureCompleted : CEvent {
+    CEventPlayer_LoadStreamTextureCompleted(bool isSuccess, std::string fileName)
+        : m_IsSuccess(isSuccess), m_FileName(std::move(fileName)) {}
+    bool m_IsSuccess;
+    std::string m_FileName;
+};
+
+// Settings.
+
+struct CEventPlayer_OnMoneyCurrencyUpdated : CEvent {};
+struct CEventPlayer_OnSettingUpdated : CEvent {};
+struct CEventPlayer_OnLanguageChanged : CEvent {};
+struct CEventPlayer_OnKeybindChanged : CEvent {};
+struct CEventPlayer_VolumeChanged : CEvent {};
+
+// Screens and input.
+
+struct CEventPlayer_OnCardExpansionSelectScreenUpdated : CEvent {
+    explicit CEventPlayer_OnCardExpansionSelectScreenUpdated(int cardExpansionTypeIndex)
+        : m_CardExpansionTypeIndex(cardExpansionTypeIndex) {}
+    int m_CardExpansionTypeIndex;
+};
+
+struct CEventPlayer_OnCardRaritySelectScreenUpdated : CEvent {
+    explicit CEventPlayer_OnCardRaritySelectScreenUpdated(int cardRarityIndex) : m_CardRarityIndex(cardRarityIndex) {}
+    int m_CardRarityIndex;
+};
+
+struct CEventPlayer_SetCanvasGroupVisibility : CEvent {
+    explicit CEventPlayer_SetCanvasGroupVisibility(bool isVisible) : m_IsVisible(isVisible) {}
+    bool m_IsVisible;
+};
+
+struct CEventPlayer_WaitForKeyboardInput : CEvent {
+    explicit CEventPlayer_WaitForKeyboardInput(std::string text) : m_Text(std::move(text)) {}
+    std::string m_Text;
+};
+
+struct CEventPlayer_TouchScreen : CEvent {};
+
+struct CEventPlayer_TouchReleased : CEvent {
+    explicit CEventPlayer_TouchReleased(Vec3 releaseVector) : m_ReleaseVector(releaseVector) {}
+    Vec3 m_ReleaseVector;
+};
