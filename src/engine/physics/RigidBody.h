@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+#include <functional>
+
+class Collider;
+
+/// Lets the physics move its node. The body is the node's first enabled solid collider, and without
+/// one it stays where it is; the node's other colliders and its children's only answer queries.
+/// Moving the node by hand puts the body there.
+class RigidBody : public Component {
+public:
+    explicit RigidBody(float mass = 1, bool isKinematic = false) : m_Mass(mass), m_IsKinematic(isKinematic) {}
+
+    float Mass() const { return m_Mass; }
+    /// A kinematic body goes only where its node is put. Becoming one stops it.
+    bool IsKinematic() const { return m_IsKinematic; }
+    void SetKinematic(bool isKinematic);
+    bool UsesGravity() const { return m_UsesGravity; }
+    void SetUseGravity(bool usesGravity);
+
+    /// In newtons, acting for one physics step.
+    void AddForce(Vec3 force);
+    Vec3 Velocity() const { return m_Velocity; }
+    void SetVelocity(Vec3 velocity);
+    Vec3 AngularVelocity() const { return m_AngularVelocity; }
+    /// In radians a second.
+    void SetAngularVelocity(Vec3 velocity);
+
+    /// Called after the step in which the body struck something, with the speed it lost.
+    std::function<void(Collider& other, float speed)> m_OnContact;
+
+protected:
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+
+private:
+    friend class PhysicsWorld;
+
+    void Changed();
+
+    float m_Mass;
+    bool m_IsKinematic;
+    bool m_UsesGravity = true;
+    Vec3 m_Velocity{0};
+    Vec3 m_AngularVelocity{0};
+};
