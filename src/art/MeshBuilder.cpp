@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <glm/gtc/matrix_transform.hpp>
-#include <numbers>
 #include <numeric>
 #include <utility>
 
@@ -12,7 +10,7 @@
 namespace art {
 namespace {
 
-constexpr float kTurn = 2 * std::numbers::pi_v<float>;
+constexpr float kTurn = 2 * kPi;
 constexpr int kMostFacetedSides = 6;
 constexpr float kSmoothBendCosine = 0.6f;
 constexpr float kBevelHighlight = 0.12f;
@@ -69,11 +67,7 @@ MeshBuilder::Scope::Scope(MeshBuilder& builder, const Mat4& local) : m_Builder(b
 }
 
 MeshBuilder::Scope MeshBuilder::At(Vec3 position, Vec3 euler, Vec3 scale) {
-    Mat4 local = glm::translate(Mat4(1), position);
-    local = glm::rotate(local, glm::radians(euler.y), Vec3(0, 1, 0));
-    local = glm::rotate(local, glm::radians(euler.x), Vec3(1, 0, 0));
-    local = glm::rotate(local, glm::radians(euler.z), Vec3(0, 0, 1));
-    return {*this, glm::scale(local, scale)};
+    return {*this, Compose(position, Euler(euler), scale)};
 }
 
 MeshBuilder::MeshBuilder() : m_Material(PaintMaterial()) {}

@@ -34,7 +34,7 @@ Node& AddShadow(Node& parent, const std::string& key, const std::vector<Vec2>& i
         }
     });
     Node& node = AddModel(parent, "ContactShadow", model, {0, kShadowLift, 0});
-    node.GetComponent<MeshRenderer>()->castShadow = false;
+    node.Get<MeshRenderer>()->castShadow = false;
     return node;
 }
 
@@ -67,14 +67,10 @@ const Model& Cached(const std::string& name, const std::function<void(MeshBuilde
     return models[name] = builder.Build();
 }
 
-MeshRenderer& Attach(Node& node, const Model& model) {
-    return node.AddComponent<MeshRenderer>(model.mesh, model.materials);
-}
+MeshRenderer& Attach(Node& node, const Model& model) { return node.Add<MeshRenderer>(model.mesh, model.materials); }
 
 Node& AddModel(Node& parent, const std::string& name, const Model& model, Vec3 position, Vec3 euler) {
-    Node& node = parent.AddChild(name);
-    node.SetLocalPosition(position);
-    node.SetLocalEulerAngles(euler);
+    Node& node = parent.AddChild(name, position, Euler(euler));
     Attach(node, model);
     return node;
 }

@@ -6,15 +6,9 @@
 namespace art {
 
 // 0xRRGGBB.
-constexpr Color Rgb(unsigned hex, float alpha = 1) {
-    return {((hex >> 16) & 255) / 255.f, ((hex >> 8) & 255) / 255.f, (hex & 255) / 255.f, alpha};
-}
-
-constexpr Color Mix(Color a, Color b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
-constexpr Color Alpha(Color color, float alpha) { return {color.r, color.g, color.b, alpha}; }
+constexpr Color Rgb(unsigned hex, float alpha = 1) { return Color::Hex(hex, alpha); }
+constexpr Color Mix(Color a, Color b, float t) { return Lerp(a, b, t); }
+constexpr Color Alpha(Color color, float alpha) { return color.WithAlpha(alpha); }
 
 constexpr Color kInk = Rgb(0x23263A);
 constexpr Color kPaper = Rgb(0xFFF6E5);
@@ -31,7 +25,7 @@ constexpr Color kEarth = kOak;
 constexpr Color kWater = kTeal;
 constexpr Color kWind = Rgb(0xA9DC9B);
 
-constexpr Color kWhite = Rgb(0xFFFFFF);
+using ::kWhite;
 constexpr Color kWalnut = Rgb(0x7A5238);
 constexpr Color kBirch = Rgb(0xE8CB9B);
 constexpr Color kCardboard = Rgb(0xCFA26C);
