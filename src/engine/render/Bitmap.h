@@ -30,7 +30,7 @@ public:
     static std::optional<Bitmap> Decode(std::string_view bytes, int maxSide = kMaxSide);
     // The drawing fitted into width x height, keeping its proportions; 0 x 0 is its own size. SVG text is not drawn.
     static std::optional<Bitmap> DecodeSvg(std::string_view svg, int width = 0, int height = 0);
-    // PNG, JPEG or SVG under the assets folder. A failure is logged and gives a small magenta picture.
+    // PNG, JPEG or SVG under the assets folder. A damaged one is logged and gives a magenta picture.
     static Bitmap FromAsset(const std::string& path, int svgWidth = 0, int svgHeight = 0);
 
     // The bytes of a PNG file; empty on failure.
@@ -50,6 +50,10 @@ public:
     void Blend(const Bitmap& source, int x, int y);
     Bitmap Cropped(int x, int y, int width, int height) const;
     Bitmap Resized(int width, int height) const;
+
+    // To and from the form in which the graphics card filters and blends.
+    void MultiplyAlpha();
+    void DivideAlpha();
 
 private:
     int m_Width = 0;

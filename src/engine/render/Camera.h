@@ -7,11 +7,6 @@
 #include "engine/render/RenderFwd.h"
 #include "engine/scene/Component.h"
 
-struct ViewRay {
-    Vec3 origin;
-    Vec3 direction;
-};
-
 // Looks along its node's forward axis. Screen points are pixels from the bottom left.
 class Camera : public Component {
 public:
@@ -21,12 +16,11 @@ public:
 
     // The target's size, or the screen's.
     Vec2 PixelSize() const;
-    ViewRay ScreenPointToRay(Vec2 point) const;
+    Ray ScreenPointToRay(Vec2 point) const;
     // z is the distance along the forward axis, negative behind the camera.
     Vec3 WorldToScreenPoint(Vec3 point) const;
     Vec3 ScreenToWorldPoint(Vec3 point) const;
 
-    ~Camera() override;
     void WhenEnabled() override;
     void WhenDisabled() override;
 

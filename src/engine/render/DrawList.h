@@ -51,16 +51,12 @@ public:
     Vec2 Max() const { return m_Extent.max; }
 
 private:
-    struct Area {
-        Vec2 min{0}, max{0};
-    };
-
     void AddFan(const TexturePtr& texture, std::span<const DrawVertex> corners);
 
     std::vector<DrawVertex> m_Vertices;
     std::vector<uint32_t> m_Indices;
     std::vector<Batch> m_Batches;
-    std::vector<Area> m_Clips;
+    std::vector<Rect> m_Clips;
     MaterialPtr m_Material;
-    Area m_Extent;
+    Rect m_Extent;
 };

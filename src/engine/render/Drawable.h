@@ -31,7 +31,6 @@ class DrawOnTop : public Component {
 public:
     static bool Covers(const Node& node);
 
-    ~DrawOnTop() override;
     void WhenEnabled() override;
     void WhenDisabled() override;
 };

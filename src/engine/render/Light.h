@@ -21,7 +21,6 @@ public:
 
     static const std::vector<Light*>& All();
 
-    ~Light() override;
     void WhenEnabled() override;
     void WhenDisabled() override;
 
@@ -42,7 +41,6 @@ public:
 
     static const std::vector<IndoorArea*>& All();
 
-    ~IndoorArea() override;
     void WhenEnabled() override;
     void WhenDisabled() override;
 

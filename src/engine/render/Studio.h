@@ -13,6 +13,7 @@ struct StudioPart {
     MeshPtr mesh;
     std::vector<MaterialPtr> materials{Material::Default()};
     Mat4 transform{1};
+    Color tint{1, 1, 1, 1};
 };
 
 struct StudioShot {

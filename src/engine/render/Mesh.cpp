@@ -1,0 +1,118 @@
+#include "engine/render/Mesh.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+#include "engine/render/gl/Gpu.h"
+
+namespace {
+
+constexpr float kWeldsPerMetre = 5000;
+
+void AddFace(std::vector<Vertex>& vertices, std::vector<uint32_t>& indices, Vec3 center, Vec3 normal, Vec3 up) {
+    const Vec3 right = glm::cross(normal, up);
+    const auto first = static_cast<uint32_t>(vertices.size());
+    for (Vec2 uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+        vertices.push_back({center + right * (uv.x - 0.5f) + up * (0.5f - uv.y), normal, uv});
+    }
+    for (uint32_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
+}
+
+MeshPtr Faces(std::initializer_list<Vec3> normals, float distance) {
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices;
+    for (Vec3 normal : normals) AddFace(vertices, indices, normal * distance, normal, normal.y == 0 ? kUp : kForward);
+    return Mesh::Create(std::move(vertices), std::move(indices));
+}
+
+}  // namespace
+
+void MeshBounds::Include(Vec3 point) {
+    min = glm::min(min, point);
+    max = glm::max(max, point);
+}
+
+void MeshBounds::Include(const MeshBounds& other) {
+    min = glm::min(min, other.min);
+    max = glm::max(max, other.max);
+}
+
+MeshBounds MeshBounds::Transformed(const Mat4& matrix) const {
+    if (IsEmpty()) return {};
+    const Vec3 center(matrix * Vec4(Center(), 1));
+    const Vec3 half = Size() * 0.5f;
+    const Vec3 reach =
+        glm::abs(Vec3(matrix[0])) * half.x + glm::abs(Vec3(matrix[1])) * half.y + glm::abs(Vec3(matrix[2])) * half.z;
+    return {center - reach, center + reach};
+}
+
+Mesh::Mesh(std::vector<Vertex> vertices, std::vector<uint32_t> indices, std::vector<SubMesh> subMeshes)
+    : m_Vertices(std::move(vertices)), m_Indices(std::move(indices)), m_SubMeshes(std::move(subMeshes)) {
+    if (m_SubMeshes.empty()) m_SubMeshes.push_back({0, static_cast<uint32_t>(m_Indices.size())});
+    for (const Vertex& vertex : m_Vertices) m_Bounds.Include(vertex.position);
+}
+
+Mesh::~Mesh() = default;
+
+MeshPtr Mesh::Create(std::vector<Vertex> vertices, std::vector<uint32_t> indices, std::vector<SubMesh> subMeshes) {
+    return std::make_shared<Mesh>(std::move(vertices), std::move(indices), std::move(subMeshes));
+}
+
+MeshPtr Mesh::Quad() {
+    static const MeshPtr quad = Faces({-kForward}, 0);
+    return quad;
+}
+
+MeshPtr Mesh::Cube() {
+    static const MeshPtr cube = Faces({-kForward, kForward, -kRight, kRight, -kUp, kUp}, 0.5f);
+    return cube;
+}
+
+Mesh& Mesh::Hull() {
+    if (m_Hull) return *m_Hull;
+
+    std::map<std::array<int, 3>, uint32_t> corners;
+    std::vector<Vertex> welded;
+    std::vector<uint32_t> indices;
+    for (uint32_t index : m_Indices) {
+        const Vec3 position = m_Vertices[index].position;
+        const glm::ivec3 cell(glm::round(position * kWeldsPerMetre));
+        const auto [corner, isNew] = corners.try_emplace({cell.x, cell.y, cell.z}, uint32_t(welded.size()));
+        if (isNew) welded.push_back({position, Vec3(0)});
+        indices.push_back(corner->second);
+    }
+
+    // Each edge pulls outwards in its triangle's plane. Within a flat surface the pulls cancel; at a ridge or an open
+    // rim they add up to the way out.
+    for (size_t first = 0; first + 2 < indices.size(); first += 3) {
+        const std::array triangle{&welded[indices[first]], &welded[indices[first + 1]], &welded[indices[first + 2]]};
+        const Vec3 across =
+            glm::cross(triangle[1]->position - triangle[0]->position, triangle[2]->position - triangle[0]->position);
+        if (across == Vec3(0)) continue;
+        const Vec3 normal = glm::normalize(across);
+        for (size_t i = 0; i < 3; ++i) {
+            Vertex& from = *triangle[i];
+            Vertex& to = *triangle[(i + 1) % 3];
+            const Vec3 pull = glm::cross(Normalized(to.position - from.position), normal) + normal * 0.05f;
+            from.normal += pull;
+            to.normal += pull;
+        }
+    }
+    m_Hull = Create(std::move(welded), std::move(indices));
+    return *m_Hull;
+}
+
+GpuMesh& Mesh::Upload() {
+    if (!m_Gpu) m_Gpu = std::make_unique<GpuMesh>();
+    if (m_Gpu->vertexArray.Exists()) return *m_Gpu;
+
+    glBindVertexArray(m_Gpu->vertexArray.Get());
+    Gpu::Fill<uint32_t>(GL_ELEMENT_ARRAY_BUFFER, m_Gpu->indices, m_Indices, GL_STATIC_DRAW);
+    Gpu::Fill<Vertex>(GL_ARRAY_BUFFER, m_Gpu->vertices, m_Vertices, GL_STATIC_DRAW);
+    Gpu::FloatAttribute(0, 3, sizeof(Vertex), offsetof(Vertex, position));
+    Gpu::FloatAttribute(1, 3, sizeof(Vertex), offsetof(Vertex, normal));
+    Gpu::FloatAttribute(2, 2, sizeof(Vertex), offsetof(Vertex, uv));
+    Gpu::PixelAttribute(3, sizeof(Vertex), offsetof(Vertex, color));
+    return *m_Gpu;
+}

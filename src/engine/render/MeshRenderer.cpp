@@ -1,0 +1,44 @@
+#include "engine/render/MeshRenderer.h"
+
+#include <algorithm>
+
+#include "engine/render/RenderView.h"
+#include "engine/scene/Node.h"
+
+MeshRenderer::MeshRenderer(MeshPtr shape, MaterialPtr material)
+    : mesh(std::move(shape)), materials{std::move(material)} {}
+
+MeshRenderer::MeshRenderer(MeshPtr shape, std::vector<MaterialPtr> slots)
+    : mesh(std::move(shape)), materials(std::move(slots)) {}
+
+void MeshRenderer::SetMaterial(MaterialPtr material) {
+    if (materials.empty()) materials.emplace_back();
+    materials.front() = std::move(material);
+}
+
+MaterialPtr MeshRenderer::OwnMaterial() {
+    const MaterialPtr current = GetMaterial();
+    if (current && current == m_OwnMaterial) return current;
+    m_OwnMaterial = (current ? current : Material::Default())->Clone();
+    SetMaterial(m_OwnMaterial);
+    return m_OwnMaterial;
+}
+
+MeshBounds MeshRenderer::WorldBounds() const {
+    return mesh ? mesh->Bounds().Transformed(GetNode().WorldMatrix()) : MeshBounds();
+}
+
+void MeshRenderer::Submit(RenderView& view) {
+    if (!mesh) return;
+    const Mat4& toWorld = GetNode().WorldMatrix();
+    const float distance = Distance(Vec3(toWorld * Vec4(mesh->Bounds().Center(), 1)), view.Eye());
+    if (maxDistance > 0 && distance > maxDistance) return;
+
+    const float materialOutline = !materials.empty() && materials.front() ? materials.front()->outline : 0;
+    Mesh& shown = farMesh && distance > farDistance ? *farMesh : *mesh;
+    view.Add(shown, materials, toWorld, {&GetNode(), tint, std::max(outline, materialOutline)});
+}
+
+void MeshRenderer::SubmitShadow(RenderView& view) {
+    if (castShadow) Submit(view);
+}

@@ -1,0 +1,121 @@
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+#include <utility>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/gl/Gpu.h"
+
+Texture::Texture(int width, int height, TextureOptions options)
+    : m_Width(std::max(width, 1)), m_Height(std::max(height, 1)), m_Options(options) {}
+
+Texture::~Texture() = default;
+
+TexturePtr Texture::FromBitmap(Bitmap bitmap, TextureOptions options) {
+    auto texture = std::make_shared<Texture>(bitmap.Width(), bitmap.Height(), options);
+    texture->m_Bitmap = std::move(bitmap);
+    return texture;
+}
+
+TexturePtr Texture::Lazy(int width, int height, std::function<Bitmap()> make, TextureOptions options) {
+    auto texture = std::make_shared<Texture>(width, height, options);
+    texture->m_Make = std::move(make);
+    return texture;
+}
+
+TexturePtr Texture::FromAsset(const std::string& path, int svgWidth, int svgHeight, TextureOptions options) {
+    static std::map<std::tuple<std::string, int, int, bool, bool, bool>, TexturePtr> loaded;
+    TexturePtr& texture = loaded[{path, svgWidth, svgHeight, options.mipmaps, options.repeat, options.smooth}];
+    if (texture) return texture;
+
+    const auto load = [=] { return Bitmap::FromAsset(path, svgWidth, svgHeight); };
+    const bool sizeIsKnown = path.ends_with(".svg") && svgWidth > 0 && svgHeight > 0;
+    texture = sizeIsKnown ? Lazy(svgWidth, svgHeight, load, options) : FromBitmap(load(), options);
+    return texture;
+}
+
+TexturePtr Texture::FromDrawing(int width, int height, std::function<void(DrawList&)> paint, TextureOptions options) {
+    const auto render = [paint = std::move(paint)](Texture& target) {
+        DrawList list;
+        paint(list);
+        Renderer::DrawInto(target, list);
+    };
+    return Target(width, height, render, options);
+}
+
+TexturePtr Texture::Target(int width, int height, std::function<void(Texture&)> render, TextureOptions options) {
+    auto texture = std::make_shared<Texture>(width, height, options);
+    texture->m_IsTarget = true;
+    texture->m_Render = std::move(render);
+    return texture;
+}
+
+void Texture::SetBitmap(Bitmap bitmap) {
+    if (bitmap.Width() != m_Width || bitmap.Height() != m_Height) m_Gpu.reset();
+    m_Width = std::max(bitmap.Width(), 1);
+    m_Height = std::max(bitmap.Height(), 1);
+    m_Bitmap = std::move(bitmap);
+    m_IsTarget = false;
+    m_Render = nullptr;
+    m_FirstDirtyRow = 0;
+    m_EndDirtyRow = m_Height;
+}
+
+void Texture::SetRegion(const Bitmap& patch, int x, int y) {
+    MakeBitmap();
+    m_Bitmap.Blit(patch, x, y);
+    const int first = std::clamp(y, 0, m_Height);
+    m_FirstDirtyRow = m_EndDirtyRow > m_FirstDirtyRow ? std::min(m_FirstDirtyRow, first) : first;
+    m_EndDirtyRow = std::max(m_EndDirtyRow, std::clamp(y + patch.Height(), 0, m_Height));
+}
+
+void Texture::Invalidate() {
+    m_IsRendered = false;
+    if (m_Make) m_Bitmap = {};
+}
+
+Bitmap Texture::ToBitmap() {
+    if (!m_IsTarget) {
+        MakeBitmap();
+        return m_Bitmap;
+    }
+    if (!Gpu::Start()) return {m_Width, m_Height};
+    Bitmap picture = Gpu::ReadPixels(Upload().Framebuffer(), m_Width, m_Height);
+    picture.DivideAlpha();
+    return picture;
+}
+
+GpuTexture& Texture::Upload() {
+    if (!m_IsTarget) MakeBitmap();
+    if (!m_Gpu) m_Gpu = std::make_unique<GpuTexture>();
+    if (!m_Gpu->name.Exists()) {
+        m_Gpu->options = m_Options;
+        Gpu::BindTexture(Gpu::kPictureUnit, *m_Gpu);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_Width, m_Height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        m_FirstDirtyRow = 0;
+        m_EndDirtyRow = m_Render ? 0 : m_Height;
+        m_IsRendered = false;
+    }
+    if (m_EndDirtyRow > m_FirstDirtyRow) SendPixels();
+    // Marked first: rendering into the texture comes back here.
+    if (m_Render && !std::exchange(m_IsRendered, true)) m_Render(*this);
+    return *m_Gpu;
+}
+
+void Texture::MakeBitmap() {
+    if (!m_Bitmap.IsEmpty()) return;
+    Bitmap made = m_Make ? m_Make() : Bitmap();
+    SetBitmap(made.IsEmpty() ? Bitmap(m_Width, m_Height) : std::move(made));
+}
+
+void Texture::SendPixels() {
+    Bitmap rows = m_Bitmap.Cropped(0, m_FirstDirtyRow, m_Width, m_EndDirtyRow - m_FirstDirtyRow);
+    rows.MultiplyAlpha();
+    Gpu::BindTexture(Gpu::kPictureUnit, *m_Gpu);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, m_FirstDirtyRow, m_Width, rows.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                    rows.Pixels().data());
+    m_Gpu->UpdateMipmaps();
+    m_FirstDirtyRow = m_EndDirtyRow = 0;
+}

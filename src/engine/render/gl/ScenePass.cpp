@@ -1,0 +1,260 @@
+#include "engine/render/gl/ScenePass.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/render/Drawable.h"
+#include "engine/render/Environment.h"
+#include "engine/render/gl/ShadowPass.h"
+#include "engine/render/gl/SkyPass.h"
+
+namespace {
+
+constexpr float kSmallestRadiusInPixels = 1.2f;
+// Up to this radius an object takes its lamplight from one place.
+constexpr float kSmallRadius = 0.75f;
+// Things in the hands get the nearest slice of the depth buffer, and the world the rest.
+constexpr float kOnTopDepth = 0.1f;
+constexpr float kOnTopReach = 8;
+constexpr float kOutlinePixelsAUnit = 0.7f / 720;
+constexpr float kDecalFirst = 1e4f;
+
+void SetDepthSlice(bool isOnTop) { glDepthRangef(isOnTop ? 0 : kOnTopDepth, isOnTop ? kOnTopDepth : 1); }
+
+void SetSwitch(GLenum capability, bool isOn) { isOn ? glEnable(capability) : glDisable(capability); }
+
+// Remembers, for each part of the picture, the last call that paints there. Something see-through may join that call
+// or any later one, so labels that do not overlap share their calls however they lie in depth.
+class PaintOrder {
+public:
+    size_t Earliest(const Rect& area) {
+        size_t earliest = 0;
+        ForEachCell(area, [&](size_t& call) { earliest = std::max(earliest, call); });
+        return earliest;
+    }
+    void Mark(const Rect& area, size_t lastCall) {
+        ForEachCell(area, [&](size_t& call) { call = lastCall; });
+    }
+
+private:
+    static constexpr int kSide = 64;
+
+    template <class Visit>
+    void ForEachCell(const Rect& area, Visit visit) {
+        const Vec2i from = glm::max(Vec2i(area.min * float(kSide)), 0);
+        const Vec2i to = glm::min(Vec2i(area.max * float(kSide)), kSide - 1);
+        for (int y = from.y; y <= to.y; ++y) {
+            for (int x = from.x; x <= to.x; ++x) visit(m_Cells[y * kSide + x]);
+        }
+    }
+
+    std::array<size_t, kSide * kSide> m_Cells{};
+};
+
+}  // namespace
+
+bool ScenePass::Sees(Vec3 center, float radius) const {
+    return m_Viewpoint.Contains(center, Vec3(radius)) &&
+           m_Viewpoint.RadiusInPixels(center, radius) >= kSmallestRadiusInPixels;
+}
+
+bool ScenePass::IsOnTop(const Node* node, Vec3 center) const {
+    return node && Distance(center, Eye()) < kOnTopReach && DrawOnTop::Covers(*node);
+}
+
+void ScenePass::Add(Mesh& mesh, std::span<const MaterialPtr> materials, const Mat4& toWorld,
+                    const MeshDrawOptions& options) {
+    const MeshBounds bounds = mesh.Bounds().Transformed(toWorld);
+    const Vec3 center = bounds.Center(), half = bounds.Size() * 0.5f;
+    const float radius = Length(half);
+    if (!m_Viewpoint.Contains(center, half) || m_Viewpoint.RadiusInPixels(center, radius) < kSmallestRadiusInPixels) {
+        return;
+    }
+
+    const float distance = Distance(center, Eye());
+    const MeshInstance instance(toWorld, Rgba(options.tint), m_Lighting.PlaceLight(center));
+    MeshKey key{.mesh = &mesh,
+                .isOnTop = IsOnTop(options.node, center),
+                .isLarge = m_Lighting.map && radius > kSmallRadius,
+                .isMirrored = glm::determinant(glm::mat3(toWorld)) < 0};
+    if (options.outline > 0 && drawOutlines) m_Outlines.push_back({key, instance, options.outline});
+    if (materials.empty()) return;
+
+    const size_t parts = mesh.SubMeshes().size();
+    for (size_t slot = 0; slot < std::max(parts, materials.size()); ++slot) {
+        key.subMesh = static_cast<uint32_t>(std::min(slot, parts - 1));
+        key.material = materials[std::min(slot, materials.size() - 1)].get();
+        if (!key.material || mesh.SubMeshes()[key.subMesh].indexCount == 0) continue;
+        if (key.material->IsBlended()) {
+            m_Blended.push_back({distance + (key.material->decal ? kDecalFirst : 0), key.isOnTop,
+                                 m_Viewpoint.Covered(center, half), BlendedMesh{key, instance}});
+        } else {
+            // By the far side, so that a room comes after what stands in it.
+            m_Opaque.Add(key, instance, key.isOnTop ? 0 : distance + radius);
+        }
+    }
+}
+
+void ScenePass::Add(const DrawList& list, const Mat4& toWorld, const WorldDrawOptions& options) {
+    if (list.IsEmpty() || options.tint.a <= 0) return;
+    const MeshBounds bounds = MeshBounds{Vec3(list.Min(), 0), Vec3(list.Max(), 0)}.Transformed(toWorld);
+    const Vec3 center = bounds.Center(), half = bounds.Size() * 0.5f;
+    if (!Sees(center, Length(half))) return;
+
+    const Vec3 toEye = Normalized(Eye() - center);
+    if (!options.twoSided && glm::dot(Vec3(toWorld[2]), toEye) > 0) return;
+
+    const Vec3 light = options.lit ? m_Lighting.Brightness(center) : Vec3(1);
+    const auto tilt = [&](int axis) {
+        const Vec3 along(toWorld[axis]);
+        return glm::dot(toEye, along) / std::max(Length(along), 1e-12f);
+    };
+    const FlatPlacement placement{toWorld, options.tint * Color{light.r, light.g, light.b, 1}, {tilt(0), tilt(1)}};
+    m_Blended.push_back({Distance(center, Eye()) - options.sortBias, options.onTop || IsOnTop(options.node, center),
+                         m_Viewpoint.Covered(center, half), BlendedList{&list, placement}});
+}
+
+void ScenePass::Prepare() {
+    const auto upload = [](const MeshKey& key) {
+        if (key.material->texture) key.material->texture->Upload();
+    };
+    for (const MeshBatch& batch : m_Opaque.NearestFirst()) upload(batch.key);
+    for (const Blended& blended : m_Blended) {
+        if (const auto* mesh = std::get_if<BlendedMesh>(&blended.what)) upload(mesh->key);
+        if (const auto* flat = std::get_if<BlendedList>(&blended.what)) UploadTextures(*flat->list);
+    }
+    BatchBlended();
+    if (m_Lighting.shadows != ShadowMode::None) DrawShadowMap(m_Viewpoint, m_Lighting);
+}
+
+void ScenePass::BatchBlended() {
+    std::ranges::stable_sort(m_Blended, {}, [](const Blended& item) { return std::pair(item.isOnTop, -item.depth); });
+    PaintOrder order;
+    for (const Blended& item : m_Blended) {
+        const size_t earliest = order.Earliest(item.covered);
+        const auto* mesh = std::get_if<BlendedMesh>(&item.what);
+        order.Mark(item.covered,
+                   mesh ? Join(*mesh, earliest) : Join(std::get<BlendedList>(item.what), item.isOnTop, earliest));
+    }
+}
+
+size_t ScenePass::Join(const BlendedMesh& mesh, size_t earliest) {
+    for (size_t call = earliest;; ++call) {
+        if (call == m_BlendedCalls.size()) m_BlendedCalls.push_back({mesh.key.isOnTop, MeshBatch{mesh.key}});
+        auto* batch = std::get_if<MeshBatch>(&m_BlendedCalls[call].batch);
+        if (!batch || batch->key != mesh.key) continue;
+        batch->instances.push_back(mesh.instance);
+        return call;
+    }
+}
+
+size_t ScenePass::Join(const BlendedList& flat, bool isOnTop, size_t earliest) {
+    size_t call = earliest;
+    for (const DrawList::Batch& part : flat.list->Batches()) {
+        for (;; ++call) {
+            if (call == m_BlendedCalls.size()) m_BlendedCalls.push_back({isOnTop, FlatBatch(part)});
+            auto* batch = std::get_if<FlatBatch>(&m_BlendedCalls[call].batch);
+            if (!batch || m_BlendedCalls[call].isOnTop != isOnTop || !batch->Accepts(part)) continue;
+            batch->Append(*flat.list, part, flat.placement);
+            break;
+        }
+    }
+    return call;
+}
+
+void ScenePass::Draw() {
+    ViewUniforms& uniforms = m_Lighting.uniforms;
+    uniforms.viewProjection = m_Viewpoint.viewProjection;
+    uniforms.eye = Vec4(Eye(), 1);
+    uniforms.pixel = Vec4(2.0f / Vec2(m_Viewpoint.size), uniforms.pixel.z, 0);
+    Shaders::SetView(uniforms);
+    if (m_Lighting.map) m_Lighting.map->Bind();
+
+    const Color clear = background.value_or(kBlack);
+    glViewport(0, 0, m_Viewpoint.size.x, m_Viewpoint.size.y);
+    glClearColor(clear.r * clear.a, clear.g * clear.a, clear.b * clear.a, clear.a);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glPolygonOffset(-1, -4);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    for (const MeshBatch& batch : m_Opaque.NearestFirst()) DrawBatch(batch);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    for (const Outline& outline : m_Outlines) DrawOutline(outline);
+
+    glDepthMask(GL_FALSE);
+    SetDepthSlice(false);
+    if (!background) DrawSky(m_Viewpoint, m_Lighting.exposure);
+    DrawBlended();
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+unsigned ScenePass::FeaturesOf(const MeshKey& key) const {
+    using namespace Shaders;
+    const Material& material = *key.material;
+    if (material.shading == Shading::Ghost) return kGhost | kBlended;
+
+    unsigned features = 0;
+    if (material.texture) features |= kTextured;
+    if (material.foil > 0) features |= kFoil;
+    if (material.blend == BlendMode::Cutout) features |= kCutout;
+    if (material.IsBlended()) features |= kBlended;
+    if (material.shading == Shading::Unlit) return features;
+
+    features |= kLit;
+    if (material.twoSided) features |= kTwoSided;
+    if (key.isLarge) features |= kLightMap;
+    if (m_Lighting.shadows != ShadowMode::None) features |= kShadows;
+    if (m_Lighting.shadows == ShadowMode::Soft) features |= kSoftShadows;
+    return features;
+}
+
+void ScenePass::SetFacing(const MeshKey& key, bool isTwoSided) const {
+    const bool isUpsideDown = m_Viewpoint.rows == Viewpoint::Rows::TopFirst;
+    glFrontFace(key.isMirrored == isUpsideDown ? GL_CW : GL_CCW);
+    SetSwitch(GL_CULL_FACE, !isTwoSided);
+    SetDepthSlice(key.isOnTop);
+}
+
+void ScenePass::DrawBatch(const MeshBatch& batch) const {
+    const Material& material = *batch.key.material;
+    const Shaders::Program& program = Shaders::Use(Shaders::File::Surface, FeaturesOf(batch.key));
+    Shaders::Set(program.color, Rgba(material.color * m_Lighting.exposure));
+    Shaders::Set(program.emission, Vec4(Rgb(material.emission), material.foil));
+    Shaders::Set(program.uvPlace, Vec4(material.uv.bottomRight - material.uv.topLeft, material.uv.topLeft));
+    if (material.texture) Gpu::BindTexture(Gpu::kPictureUnit, material.texture->Upload(), mipLimit);
+    if (material.IsBlended()) SetBlending(material.blend == BlendMode::Additive);
+    SetSwitch(GL_POLYGON_OFFSET_FILL, material.decal);
+    SetFacing(batch.key, material.twoSided);
+    DrawInstances(*batch.key.mesh, batch.key.subMesh, batch.instances);
+}
+
+// The far side of a swollen copy shows as a rim round the object. A flat thing has no far side, so its copy is pushed
+// back instead.
+void ScenePass::DrawOutline(const Outline& outline) const {
+    const Vec3 size = outline.key.mesh->Bounds().Size();
+    const bool isFlat = std::min({size.x, size.y, size.z}) < 0.001f * Length(size);
+    const float pixels = outline.width * kOutlinePixelsAUnit * static_cast<float>(m_Viewpoint.size.y);
+
+    const Shaders::Program& program = Shaders::Use(Shaders::File::Surface, Shaders::kOutline);
+    Shaders::Set(program.color, Rgba(Environment::Current().outlineColor));
+    Shaders::Set(program.uvPlace, {pixels, isFlat ? 0.012f : 0, 0, 0});
+    SetFacing(outline.key, isFlat);
+    glCullFace(GL_FRONT);
+    DrawInstances(outline.key.mesh->Hull(), 0, std::span(&outline.instance, 1));
+    glCullFace(GL_BACK);
+}
+
+void ScenePass::DrawBlended() const {
+    for (const BlendedCall& call : m_BlendedCalls) {
+        if (const auto* meshes = std::get_if<MeshBatch>(&call.batch)) {
+            DrawBatch(*meshes);
+            continue;
+        }
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        SetDepthSlice(call.isOnTop);
+        std::get<FlatBatch>(call.batch).Draw(m_Lighting.exposure);
+    }
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include "engine/render/RenderView.h"
+#include "engine/render/gl/FlatBatch.h"
+#include "engine/render/gl/Lighting.h"
+#include "engine/render/gl/MeshBatches.h"
+
+// One picture of the world: add what is in it, Prepare, bind a framebuffer, Draw.
+class ScenePass final : public RenderView {
+public:
+    ScenePass(const Viewpoint& viewpoint, const Lighting& lighting) : m_Viewpoint(viewpoint), m_Lighting(lighting) {}
+
+    bool Sees(Vec3 center, float radius) const override;
+    Vec3 Eye() const override { return m_Viewpoint.eye; }
+    Quat EyeRotation() const override { return m_Viewpoint.rotation; }
+    void Add(const DrawList& list, const Mat4& toWorld, const WorldDrawOptions& options) override;
+    void Add(Mesh& mesh, std::span<const MaterialPtr> materials, const Mat4& toWorld,
+             const MeshDrawOptions& options) override;
+
+    // Does all that needs a framebuffer of its own: baked textures and the shadow map.
+    void Prepare();
+    void Draw();
+
+    std::optional<Color> background;  // in place of the sky
+    bool drawOutlines = true;
+    int mipLimit = 0;
+
+private:
+    struct BlendedMesh {
+        MeshKey key;
+        MeshInstance instance;
+    };
+    struct BlendedList {
+        const DrawList* list;
+        FlatPlacement placement;
+    };
+    // Something see-through, which must be painted after what lies behind it.
+    struct Blended {
+        float depth;
+        bool isOnTop;
+        Rect covered;
+        std::variant<BlendedMesh, BlendedList> what;
+    };
+    struct BlendedCall {
+        bool isOnTop;
+        std::variant<MeshBatch, FlatBatch> batch;
+    };
+    struct Outline {
+        MeshKey key;
+        MeshInstance instance;
+        float width;
+    };
+
+    bool IsOnTop(const Node* node, Vec3 center) const;
+    void BatchBlended();
+    size_t Join(const BlendedMesh& mesh, size_t earliest);
+    size_t Join(const BlendedList& flat, bool isOnTop, size_t earliest);
+
+    unsigned FeaturesOf(const MeshKey& key) const;
+    void SetFacing(const MeshKey& key, bool isTwoSided) const;
+    void DrawBatch(const MeshBatch& batch) const;
+    void DrawOutline(const Outline& outline) const;
+    void DrawBlended() const;
+
+    Viewpoint m_Viewpoint;
+    Lighting m_Lighting;
+    MeshBatches m_Opaque;
+    std::vector<Outline> m_Outlines;
+    std::vector<Blended> m_Blended;
+    std::vector<BlendedCall> m_BlendedCalls;
+};
