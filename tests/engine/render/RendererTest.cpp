@@ -1,0 +1,242 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Environment.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/RenderView.h"
+#include "engine/render/Studio.h"
+#include "tests/support/SceneTest.h"
+
+namespace {
+
+constexpr Vec2i kSize{160, 120};
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
+
+struct Sign : Drawable {
+    void Submit(RenderView& view) override { view.Add(list, GetNode().WorldMatrix(), {.node = &GetNode()}); }
+
+    DrawList list;
+};
+
+// Red above, blue below.
+TexturePtr Flag() {
+    Bitmap bitmap(8, 8, Pixel::From(kBlue));
+    bitmap.Blit(Bitmap(8, 4, Pixel::From(kRed)), 0, 0);
+    return Texture::FromBitmap(bitmap, {.mipmaps = false, .smooth = false});
+}
+
+// A camera at the origin that looks along +z at a black background.
+class RendererTest : public SceneTest {
+protected:
+    RendererTest() {
+        Window::OpenOffscreen(kSize);
+        Renderer::Quality() = {};
+        Environment::Current() = {};
+        m_Camera.background = kBlack;
+    }
+
+    ~RendererTest() override {
+        Renderer::Quality() = {};
+        Environment::Current() = {};
+        Window::Close();
+        Screen::SetSize(m_ScreenBefore);
+    }
+
+    static MeshRenderer& Box(Vec3 position, Vec3 size, MaterialPtr material = Material::Default()) {
+        Node& node = WorldRoot().AddChild("Box", position);
+        node.SetLocalScale(size);
+        return node.Add<MeshRenderer>(Mesh::Cube(), std::move(material));
+    }
+
+    Color Seen(Vec3 point) const {
+        const Vec3 place = m_Camera.WorldToScreenPoint(point);
+        return Renderer::Capture().At(int(place.x), kSize.y - 1 - int(place.y)).ToColor();
+    }
+
+    static int CountPixels(Color color) {
+        const Bitmap picture = Renderer::Capture();
+        return int(std::ranges::count(picture.Pixels(), Pixel::From(color)));
+    }
+
+    const Vec2i m_ScreenBefore = Screen::Size();
+    Camera& m_Camera = Node::Create("Camera").Add<Camera>();
+};
+
+TEST_F(RendererTest, ThingsShowWhereTheCameraSaysAndTheRightWayUp) {
+    m_Camera.GetNode().SetPose({1, 2, 0}, Euler(10, 20, 0));
+    Box({3, 2, 4}, Vec3(1), Material::Unlit(kWhite, Flag()));
+    EXPECT_EQ(Seen({3, 2.3f, 3.5f}), kRed);
+    EXPECT_EQ(Seen({3, 1.7f, 3.5f}), kBlue);
+    EXPECT_EQ(Seen({1.5f, 2, 4}), kBlack);
+
+    const Ray ray = m_Camera.ScreenPointToRay(Vec2(m_Camera.WorldToScreenPoint({3, 2, 4})));
+    EXPECT_LT(Angle(ray.direction, Vec3(3, 2, 4) - ray.origin), 0.1f);
+}
+
+TEST_F(RendererTest, OnlyFrontsShowAlsoInAMirroredNode) {
+    Node& node = WorldRoot().AddChild("Quad", {0, 0, 2});
+    node.Add<MeshRenderer>(Mesh::Quad(), Material::Unlit(kGreen));
+    EXPECT_EQ(Seen({0, 0, 2}), kGreen);
+    node.SetLocalScale({-1, 1, 1});
+    EXPECT_EQ(Seen({0, 0, 2}), kGreen);
+    node.SetLocalRotation(Yaw(180));
+    EXPECT_EQ(Seen({0, 0, 2}), kBlack);
+}
+
+TEST_F(RendererTest, EqualGoodsShareOneCallAndUnseenOnesCostNothing) {
+    for (int i = 0; i < 100; ++i) Box({i % 10 * 0.2f - 1, i / 10 * 0.2f - 1, 4}, Vec3(0.15f));
+    Box({0, 0, -4}, Vec3(0.15f));
+    Box({0, 0, 4}, Vec3(0.15f)).maxDistance = 3;
+    Box({0, 0, 4}, Vec3(0.15f)).GetNode().SetActive(false);
+    Renderer::DrawFrame(kSize.x, kSize.y);
+    EXPECT_EQ(Renderer::LastFrame().drawCalls, 1);
+    EXPECT_EQ(Renderer::LastFrame().triangles, 1200);
+}
+
+TEST_F(RendererTest, AnOutlineRingsOnlyTheObjectThatOwnsItsMaterial) {
+    const Color outline = Environment::Current().outlineColor = kGreen;
+    MeshRenderer& aimed = Box({-1, 0, 4}, Vec3(1));
+    Box({1, 0, 4}, Vec3(1));
+    aimed.OwnMaterial()->SetFloat("_Outline", 30);
+    EXPECT_EQ(Seen({-1, 0.55f, 3.5f}), outline);
+    EXPECT_NE(Seen({-1, 0, 3.5f}), outline);
+    EXPECT_EQ(Seen({1, 0.55f, 3.5f}), kBlack);
+
+    aimed.mesh = Mesh::Quad();
+    EXPECT_EQ(Seen({-1, 0.55f, 4}), outline);
+    EXPECT_NE(Seen({-1, 0, 4}), outline);
+    m_Camera.drawOutlines = false;
+    EXPECT_EQ(CountPixels(outline), 0);
+}
+
+TEST_F(RendererTest, WhatIsHeldCoversAWallThatIsNearer) {
+    Box({0, 0, 0.5f}, {3, 3, 0.1f}, Material::Unlit(kRed));
+    Node& hand = Node::Create("Hand");
+    Box({0, 0, 1}, Vec3(0.3f), Material::Unlit(kGreen)).GetNode().SetParent(&hand);
+    EXPECT_EQ(Seen({0, 0, 1}), kRed);
+    hand.Add<DrawOnTop>();
+    EXPECT_EQ(Seen({0, 0, 1}), kGreen);
+}
+
+TEST_F(RendererTest, LabelsShareCallsYetKeepTheirOrderInDepth) {
+    const TexturePtr letters = Flag();
+    const auto label = [&](Vec3 position, Color paper, float side) {
+        DrawList& list = WorldRoot().AddChild("Label", position).Add<Sign>().list;
+        list.AddRect(Vec2(-side), Vec2(side), paper);
+        list.AddSprite(letters, Vec2(0), Vec2(side));
+    };
+    for (int i = 0; i < 8; ++i) label({i * 0.5f - 2, 0, 4 + i * 0.01f}, kWhite, 0.1f);
+    Renderer::DrawFrame(kSize.x, kSize.y);
+    EXPECT_EQ(Renderer::LastFrame().drawCalls, 2);
+
+    label({0.25f, 0.25f, 2}, kGreen, 0.4f);
+    EXPECT_EQ(Seen({0.05f, 0.05f, 4.04f}), kGreen);
+}
+
+TEST_F(RendererTest, TheSunCastsShadowsOnlyWhileTheyAreOn) {
+    m_Camera.GetNode().SetPose({0, 6, 0}, Euler(90, 0, 0));
+    Box({0, -0.5f, 0}, {20, 1, 20}, Material::Lit(Color{0.5f, 0.5f, 0.5f}));
+    Box({-2, 2, 0}, {1, 0.1f, 1});
+    WorldRoot().AddChild("Sun", {}, Euler(45, 90, 0)).Add<Light>(LightType::Sun, kWhite, 1.0f);
+    const float sunny = Seen({0, 0, 0}).r;
+
+    for (ShadowMode mode : {ShadowMode::Hard, ShadowMode::Soft}) {
+        Renderer::Quality().shadows = mode;
+        EXPECT_LT(Seen({0, 0, 0}).r, sunny - 0.1f);
+        EXPECT_NEAR(Seen({2, 0, 0}).r, sunny, 0.01f);
+    }
+}
+
+TEST_F(RendererTest, ALampLightsItsRoomAndNotTheStreet) {
+    m_Camera.GetNode().SetPose({0, 6, 0}, Euler(90, 0, 0));
+    Environment::Current().ambient = {0.2f, 0.2f, 0.2f};
+    Box({0, -0.5f, 0}, {20, 1, 20});
+    Box({-1, 0, 1}, Vec3(0.4f));
+    WorldRoot().AddChild("Room", {-2, 0, 0}).Add<IndoorArea>(Vec3(4, 3, 8));
+    Light& lamp = WorldRoot().AddChild("Lamp", {-1, 3, 0}).Add<Light>();
+    EXPECT_GT(Seen({-1, 0, 0}).r, 0.8f);
+    EXPECT_GT(Seen({-1, 0.2f, 1}).r, 0.8f);
+    EXPECT_LT(Seen({1, 0, 0}).r, 0.25f);
+    lamp.SetEnabled(false);
+    EXPECT_LT(Seen({-1, 0, 0}).r, 0.25f);
+}
+
+TEST_F(RendererTest, QualitySettingsChangeThePicture) {
+    Bitmap stripes(16, 16, Pixel::From(kWhite));
+    for (int y = 0; y < 16; y += 2) stripes.Blit(Bitmap(16, 1, Pixel::From(kBlack)), 0, y);
+    MeshRenderer& box = Box({0, 0, 2}, Vec3(1), Material::Unlit(kWhite, Texture::FromBitmap(stripes)));
+    const Vec3 onWhiteStripe{0, -0.5f + 8.5f / 16, 1.5f};
+    EXPECT_GT(Seen(onWhiteStripe).r, 0.8f);
+    Renderer::Quality().mipLimit = 1;
+    EXPECT_NEAR(Seen(onWhiteStripe).r, 0.5f, 0.02f);
+    Renderer::Quality().brightness = 1;
+    EXPECT_GT(Seen(onWhiteStripe).r, 0.65f);
+
+    box.SetMaterial(Material::Unlit());
+    box.GetNode().SetLocalRotation(Euler(0, 0, 20));
+    Renderer::Quality() = {};
+    EXPECT_EQ(CountPixels(kWhite) + CountPixels(kBlack), kSize.x * kSize.y);
+    Renderer::Quality().samples = 8;
+    EXPECT_LT(CountPixels(kWhite) + CountPixels(kBlack), kSize.x * kSize.y - 50);
+    EXPECT_GT(CountPixels(kWhite), 1000);
+}
+
+TEST_F(RendererTest, ADrawingIsBakedOnceWhenFirstSeen) {
+    int paintings = 0;
+    const TexturePtr face = Texture::FromDrawing(16, 16, [&](DrawList& list) {
+        ++paintings;
+        list.PushClip({0, 0}, {8, 16});
+        list.AddSprite(Flag(), {0, 0}, {16, 16}, kWhite.WithAlpha(0.5f));
+    });
+    Box({0, 0, 2}, Vec3(1), Material::Unlit(kWhite, face));
+    Step();
+    EXPECT_EQ(paintings, 0);
+    EXPECT_GT(Seen({-0.25f, 0.25f, 1.5f}).r, 0.4f);
+
+    const Bitmap baked = face->ToBitmap();
+    EXPECT_EQ(baked.At(2, 2), (Pixel{255, 0, 0, 128}));
+    EXPECT_EQ(baked.At(2, 13), (Pixel{0, 0, 255, 128}));
+    EXPECT_EQ(baked.At(12, 2).a, 0);
+    EXPECT_EQ(paintings, 1);
+}
+
+TEST_F(RendererTest, APatchReachesATextureThatIsAlreadyInUse) {
+    const TexturePtr atlas = Flag();
+    Box({0, 0, 2}, Vec3(1), Material::Unlit(kWhite, atlas));
+    EXPECT_EQ(CountPixels(kGreen), 0);
+    atlas->SetRegion(Bitmap(4, 4, Pixel::From(kGreen)), 4, 4);
+    EXPECT_EQ(Seen({0.25f, -0.25f, 1.5f}), kGreen);
+    EXPECT_EQ(Seen({-0.25f, -0.25f, 1.5f}), kBlue);
+}
+
+TEST_F(RendererTest, AnIconFillsItsPictureOnAClearBackground) {
+    const Bitmap icon =
+        Studio::Picture(Mesh::Cube(), {Material::Unlit(kWhite, Flag())}, {.yaw = 0, .pitch = 0})->ToBitmap();
+    EXPECT_EQ(icon.At(3, 3).a, 0);
+    EXPECT_EQ(icon.At(12, 12).ToColor(), kRed);
+    EXPECT_EQ(icon.At(115, 115).ToColor(), kBlue);
+}
+
+TEST_F(RendererTest, LinesAndParticlesShowAndParticlesDieOut) {
+    LineRenderer& line = Node::Create("Line").Add<LineRenderer>();
+    line.points = {{-1, 1, 3}, {1, 1, 3}};
+    line.width = 0.2f;
+    line.dashLength = line.gapLength = 0.5f;
+    EXPECT_EQ(Seen({-0.5f, 1, 3}), kWhite);
+    EXPECT_EQ(Seen({0, 1, 3}), kBlack);
+
+    ParticleEmitter& puff = WorldRoot().AddChild("Puff", {0, 0, 2}).Add<ParticleEmitter>();
+    puff.burst = 20;
+    puff.size = {0.5f, 0.5f};
+    puff.Play();
+    EXPECT_EQ(Seen({0, 0, 2}), kWhite);
+    StepSeconds(1.1f);
+    EXPECT_FALSE(puff.IsPlaying());
+}
+
+}  // namespace
