@@ -17,6 +17,7 @@ public:
 
 protected:
     void WhenEnabled() override;
+    void WhenDisabled() override;
 };
 
 enum class BlendStyle { Cut, EaseInOut, HardIn, HardOut, Linear };

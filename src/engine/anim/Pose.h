@@ -14,7 +14,7 @@ public:
     Binding Bind(const Clip& clip, Node& root);
 
     void ResetToRest();
-    void Mix(const Clip& clip, const Binding& binding, float time, float weight = 1);
+    void Mix(const Clip& clip, const Binding& binding, float time);
     /// The bound channels glide from where they are now to whatever is mixed in.
     void StartFade(const Binding& binding, float seconds);
     void StopFades();
@@ -28,7 +28,9 @@ private:
     /// A rotation is held as a quaternion's four numbers.
     struct Channel {
         Ref<Node> node;
-        const Clip::Track* track;
+        Clip::Property property;
+        std::string valueName;
+        Clip::Setter setter;
         Vec4 rest{0};
         Vec4 value{0};
         Vec4 shown{0};

@@ -43,7 +43,7 @@ public:
 
     static Tween Move(Node& node, Vec3 worldPosition, float seconds);
     static Tween MoveLocal(Node& node, Vec3 localPosition, float seconds);
-    /// To local Euler angles, each the short way round.
+    /// To local Euler angles, the short way round.
     static Tween Rotate(Node& node, Vec3 localAngles, float seconds);
     /// By Euler angles about the node's own axes; may be a full turn or more.
     static Tween RotateBy(Node& node, Vec3 angles, float seconds);

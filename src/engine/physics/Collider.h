@@ -16,7 +16,7 @@ public:
     virtual Shape WorldShape() const = 0;
 
 protected:
-    explicit Collider(Vec3 center) : m_Center(center) {}
+    explicit Collider(Vec3 center);
 
     void WhenEnabled() override;
     void WhenDisabled() override;
@@ -27,6 +27,7 @@ protected:
 private:
     friend class PhysicsWorld;
 
+    int m_Serial;
     Vec3 m_Center;
     bool m_IsTrigger = false;
     struct ColliderProxy* m_Proxy = nullptr;

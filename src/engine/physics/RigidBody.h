@@ -37,7 +37,7 @@ protected:
     void WhenDisabled() override;
 
 private:
-    friend class PhysicsWorld;
+    friend class Simulation;
 
     void Changed();
 

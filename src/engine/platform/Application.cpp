@@ -1,7 +1,11 @@
 #include "engine/platform/Application.h"
 
+#include "engine/anim/Animation.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
+#include "engine/nav/Nav.h"
+#include "engine/net/Http.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
@@ -34,21 +38,22 @@ void ReadInput() {
 }
 
 void DeliverResults() {
-    // PENDING(motion): paths and downloads.
+    Nav::DeliverPaths();
+    Http::Poll();
 }
 
 void StepPhysics() {
     for (physicsTimeOwed += Time::Delta(); physicsTimeOwed >= Time::kPhysicsStep;
          physicsTimeOwed -= Time::kPhysicsStep) {
         World::RunPhysicsSteps();
-        // PENDING(motion): the simulation step.
+        Physics::Step();
     }
 }
 
 void RunTimedWork() {
     World::RunStarts();
     Routines::Resume();
-    // PENDING(motion): tweens and animation.
+    Animation::Step(Time::Delta(), Time::RealDelta());
 }
 
 void WaitForNextFrame(Clock::time_point frameStart) {
