@@ -1,5 +1,6 @@
 #include "engine/scene/Node.h"
 #include "scenes/Scenes.h"
+#include "scenes/shop/Premises.h"
 
 namespace scenes {
 
@@ -8,6 +9,7 @@ void BuildShopScene([[maybe_unused]] Node& root) {
     // The player's state.
 
     // The place.
+    [[maybe_unused]] const WorldLights lights = BuildPremises(root);
 
     // The player.
 
