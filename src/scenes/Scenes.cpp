@@ -1,12 +1,46 @@
 #include "scenes/Scenes.h"
 
+#include "art/sound/Sounds.h"
+#include "engine/audio/Audio.h"
 #include "engine/scene/Scenes.h"
+#include "game/frame/CGameManager.h"
+#include "game/frame/LoadingScreen.h"
+#include "game/player/ControllerScreenUIExtManager.h"
 
 namespace scenes {
+namespace {
+
+// Every scene has a menu navigation of its own.
+void Register(const std::string& name, Scenes::Builder build) {
+    Scenes::Register(name, [build](Node& root) {
+        root.AddChild("MenuNavigation").Add<ControllerScreenUIExtManager>();
+        build(root);
+    });
+}
+
+void RegisterScenes() {
+    Register(kSplashScene, BuildSplashScene);
+    Register(kTitleScene, BuildTitleScene);
+    Register(kShopScene, BuildShopScene);
+}
+
+// The developer scenes have no game data to wait for.
+void UncoverDeveloperScene(const std::string& name) {
+    if (name != kSplashScene && name != kTitleScene && name != kShopScene) LoadingScreen::FinishLoading();
+}
+
+}  // namespace
 
 void Start(const std::string& firstScene) {
-    Scenes::Register("Start", BuildShopScene);
-    Scenes::LoadNow(firstScene.empty() ? "Start" : firstScene);
+    Audio::SetClipProvider(art::MakeSound);
+    RegisterScenes();
+    {
+        // Ahead of the splash, so that the game can also begin in any other scene.
+        const BuildScope scope;
+        BuildPersistentManagers(Node::Create("Managers"));
+    }
+    Scenes::LoadNow(firstScene.empty() ? kSplashScene : firstScene);
+    UncoverDeveloperScene(Scenes::Current());
 }
 
 }  // namespace scenes

@@ -1,5 +1,6 @@
 #include "engine/scene/Node.h"
 #include "scenes/Scenes.h"
+#include "scenes/shop/GameStart.h"
 #include "scenes/shop/Premises.h"
 
 namespace scenes {
@@ -7,6 +8,7 @@ namespace scenes {
 // Created hooks run in the order of this list. A builder wires itself to earlier ones with `FindComponent`.
 void BuildShopScene([[maybe_unused]] Node& root) {
     // The player's state.
+    BuildGameStart(root);
 
     // The place.
     [[maybe_unused]] const WorldLights lights = BuildPremises(root);

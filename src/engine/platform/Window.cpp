@@ -163,6 +163,12 @@ std::vector<int> RefreshRates() {
     return rates.empty() ? std::vector{60} : std::vector(rates.begin(), rates.end());
 }
 
+int RefreshRate() {
+    SDL_DisplayMode current{};
+    if (isOnDisplay) SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &current);
+    return current.refresh_rate > 0 ? current.refresh_rate : 60;
+}
+
 void SetMode(Vec2i size, bool isFullScreen, int refreshRate) {
     const Mode wanted{size, isFullScreen, refreshRate};
     if (std::exchange(mode, wanted) == wanted || !isOnDisplay) return;

@@ -29,6 +29,8 @@ void SetTextInput(bool isWanted);
 std::vector<Vec2i> Resolutions();
 /// Lowest first.
 std::vector<int> RefreshRates();
+/// What the display runs at now.
+int RefreshRate();
 /// A refresh rate of 0 leaves it to the system. Asking for the same mode again keeps a size that the player dragged.
 void SetMode(Vec2i size, bool isFullScreen, int refreshRate = 0);
 bool IsFullScreen();

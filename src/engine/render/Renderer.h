@@ -15,6 +15,7 @@ struct RenderQuality {
     int mipLimit = 0;      // how many times textures in the world are halved
     float brightness = 0;  // stops, added to the environment's exposure
     bool vignette = false;
+    float detailRange = 1;  // scales the distance beyond which meshes turn simple; set from the device
 };
 
 struct FrameStats {
