@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+class Node;
+
+/// Walks and aims as a player would: with the movement keys and the mouse. What it cannot do is a `Failure`.
+namespace pilot {
+
+/// To a spot from which the node is in reach and in sight.
+void WalkTo(Node& target);
+void WalkTo(Vec3 spot);
+/// Puts the crosshair, or the free pointer, on a part of the node that is in sight.
+void AimAt(Node& target);
+void AimAt(Vec3 point);
+
+/// Where the player stands; zero in a scene without one.
+Vec3 Feet();
+
+}  // namespace pilot
