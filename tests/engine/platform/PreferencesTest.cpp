@@ -1,0 +1,37 @@
+#include "engine/platform/Preferences.h"
+
+#include "tests/support/SceneTest.h"
+
+namespace {
+
+using StoredPreferences = SceneTest;
+
+TEST_F(StoredPreferences, ReachTheDiskWithinTheFrame) {
+    Preferences::SetInt("Step", 3);
+    Preferences::SetFloat("Volume", 0.1f);
+    Preferences::SetString("Name", "Caf\xC3\xA9");
+    Step();
+    Preferences::Load();
+    EXPECT_EQ(Preferences::GetInt("Step"), 3);
+    EXPECT_EQ(Preferences::GetFloat("Volume"), 0.1f);
+    EXPECT_EQ(Preferences::GetString("Name"), "Caf\xC3\xA9");
+    EXPECT_EQ(Preferences::GetInt("Name", -1), -1);
+}
+
+TEST_F(StoredPreferences, AnUnreadableFileMeansDefaults) {
+    for (const char* text : {"", "{\"Step\": 3", "[3]", "{\"Step\": {}}"}) {
+        ASSERT_TRUE(Files::Write(Files::DataFolder() / "preferences.json", text));
+        Preferences::Load();
+        EXPECT_EQ(Preferences::GetInt("Step", 7), 7) << text;
+    }
+}
+
+TEST_F(StoredPreferences, AFailedAtomicWriteLeavesTheOldFile) {
+    const Files::Path file = Files::DataFolder() / "file";
+    ASSERT_TRUE(Files::WriteAtomically(file, "old"));
+    std::filesystem::create_directory(Files::DataFolder() / "file.tmp");
+    EXPECT_FALSE(Files::WriteAtomically(file, "new"));
+    EXPECT_EQ(Files::Read(file), "old");
+}
+
+}  // namespace
