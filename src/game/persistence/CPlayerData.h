@@ -28,7 +28,6 @@ public:
     static constexpr int kShortListLength = 100;
     static constexpr int kCardListLength = 2100;
     static constexpr int kSortedExpansionCount = 6;
-    static constexpr int kPriceHistoryDays = 30;
 
     static void CreateDefaultData(bool isRebornReset = false);
     static void ResetData();

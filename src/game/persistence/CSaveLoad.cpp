@@ -1,0 +1,154 @@
+#include "game/persistence/CSaveLoad.h"
+
+#include "engine/platform/Files.h"
+#include "game/frame/Events.h"
+#include "game/persistence/format/JsonCopy.h"
+#include "game/persistence/format/Nrbf.h"
+
+namespace {
+
+using Files::Path;
+using Reader = bool (*)(std::string_view, const Schema::Type&, void*);
+
+constexpr std::string_view kFileName = "savedGames_Release";
+constexpr int kMostRetries = 9;
+
+// A late game's files are about 5 MB each.
+constexpr std::size_t kLargestFile = 32 << 20;
+
+Path InDataFolder(std::string_view name) { return Files::DataFolder() / name; }
+Path CloudPath() { return InDataFolder("savedGames_Debug02.gd"); }
+
+template <class Record>
+std::string ToBinary(const Record& record) {
+    return Nrbf::Write(Schema::TypeOf<Record>(), &record);
+}
+
+template <class Record>
+std::optional<Record> ReadRecord(const Path& file, Reader read = Nrbf::Read) {
+    const std::optional<std::string> bytes = Files::Read(file, kLargestFile);
+    std::optional<Record> record(std::in_place);
+    if (!bytes || !read(*bytes, Schema::TypeOf<Record>(), &*record)) record.reset();
+    return record;
+}
+
+// A record that is not of the main game cannot be played, so the next copy is tried.
+std::optional<CGameData> ReadGame(const Path& file, Reader read = Nrbf::Read) {
+    std::optional<CGameData> game = ReadRecord<CGameData>(file, read);
+    if (game && !game->m_IsMainGame) game.reset();
+    return game;
+}
+
+std::optional<CGameData> ReadSlot(int slot) {
+    if (std::optional<CGameData> game = ReadGame(CSaveLoad::SlotPath(slot))) return game;
+    return ReadGame(CSaveLoad::JsonPath(slot), JsonCopy::Read);
+}
+
+bool WriteValidTempFile(int slot) {
+    const std::string bytes = ToBinary(CGameData::instance);
+    const Path temp = CSaveLoad::TempPath(slot);
+    while (Files::Write(temp, bytes)) {
+        if (CSaveLoad::ValidateSavedSlotData(temp)) return true;
+        Log::Warning("ValidateSavedSlotData Save file invalid, try resave m_ValidateSaveCount {}",
+                     ++CSaveLoad::m_ValidateSaveCount);
+        if (CSaveLoad::m_ValidateSaveCount > kMostRetries) break;
+    }
+    return false;
+}
+
+// The previous save becomes the backup.
+bool MoveTempFileIntoSlot(int slot) {
+    const Path slotFile = CSaveLoad::SlotPath(slot);
+    const bool hadSave = Files::Exists(slotFile);
+    if (hadSave && !Files::Rename(slotFile, CSaveLoad::BackupPath(slot))) return false;
+    if (Files::Rename(CSaveLoad::TempPath(slot), slotFile)) return true;
+    if (hadSave) Files::Rename(CSaveLoad::BackupPath(slot), slotFile);
+    return false;
+}
+
+void WriteJsonCopy(int slot) {
+    const std::string text = JsonCopy::Write(Schema::TypeOf<CGameData>(), &CGameData::instance);
+    if (!Files::WriteAtomically(CSaveLoad::JsonPath(slot), text)) Log::Error("Error saving JSON");
+}
+
+}  // namespace
+
+Path CSaveLoad::SlotPath(int slotIndex) { return InDataFolder(fmt::format("{}{}.gd", kFileName, slotIndex)); }
+Path CSaveLoad::JsonPath(int slotIndex) { return InDataFolder(fmt::format("{}{}.json", kFileName, slotIndex)); }
+Path CSaveLoad::BackupPath(int slotIndex) {
+    return InDataFolder(fmt::format("{}BackupFile{}.gd", kFileName, slotIndex));
+}
+Path CSaveLoad::TempPath(int slotIndex) { return InDataFolder(fmt::format("Temp{}.gd", slotIndex)); }
+Path CSaveLoad::SettingPath() { return InDataFolder("savedGames_KeybindSetting.gd"); }
+
+bool CSaveLoad::Save(int saveSlotIndex, bool skipJSONSave) {
+    Log::Info("Save saveSlotIndex {}", saveSlotIndex);
+    m_SavedGame.reset();
+    if (!WriteValidTempFile(saveSlotIndex) || !MoveTempFileIntoSlot(saveSlotIndex)) {
+        Log::Error("Error - Cannot save");
+        CEventManager::QueueEvent(CEventPlayer_OnSaveStatusUpdated(false, false));
+        return false;
+    }
+
+    // The copy comes last, so that a save that fails changes none of the slot's files.
+    if (!skipJSONSave) WriteJsonCopy(saveSlotIndex);
+    m_ValidateSaveCount = 0;
+    Log::Info("Save process done");
+    if (saveSlotIndex == kAutoSaveSlot) CEventManager::QueueEvent(CEventPlayer_OnSaveStatusUpdated(true, false));
+    return true;
+}
+
+bool CSaveLoad::ValidateSavedSlotData(const Path& filePath) {
+    m_SavedGameBackup.reset();
+    return ReadGame(filePath).has_value();
+}
+
+bool CSaveLoad::Load(int slotIndex) { return (m_SavedGame = ReadSlot(slotIndex)).has_value(); }
+
+bool CSaveLoad::LoadBackup(int slotIndex) {
+    Log::Info("LoadBackup {}", BackupPath(slotIndex).string());
+    return (m_SavedGame = ReadGame(BackupPath(slotIndex))).has_value();
+}
+
+bool CSaveLoad::LoadSavedSlotData(int slotIndex) { return (m_SavedGameBackup = ReadSlot(slotIndex)).has_value(); }
+
+bool CSaveLoad::HasSaveFile(int saveloadSlotIndex) {
+    return Files::Exists(SlotPath(saveloadSlotIndex)) || Files::Exists(JsonPath(saveloadSlotIndex));
+}
+
+void CSaveLoad::AutoSaveMoveToEmptySaveSlot() {
+    int slot = kAutoSaveSlot + 1;
+    while (slot < kSlotCount && HasSaveFile(slot)) ++slot;
+    if (slot == kSlotCount || !HasSaveFile(kAutoSaveSlot)) return;
+
+    // What is kept is the game that "Continue" would have loaded, from whichever of its files still reads.
+    std::optional<CGameData> game = ReadSlot(kAutoSaveSlot);
+    if (!game) game = ReadGame(BackupPath(kAutoSaveSlot));
+    if (game && !Files::WriteAtomically(SlotPath(slot), ToBinary(*game))) Log::Error("Error - Cannot save");
+}
+
+void CSaveLoad::Delete() { Files::Remove(InDataFolder(kFileName)); }
+void CSaveLoad::DeleteBackup() { Files::Remove(BackupPath(kAutoSaveSlot)); }
+void CSaveLoad::DeleteCloudFile() { Files::Remove(CloudPath()); }
+
+std::optional<std::string> CSaveLoad::GetLocalSaveFileAsByteArray() {
+    return Files::Read(InDataFolder(kFileName), kLargestFile);
+}
+
+void CSaveLoad::LoadCloudFile(std::string_view bytes) {
+    Log::Info("CloudSaveLoadTest LoadingCloudFile");
+    m_SavedGameBackup.reset();
+    if (!Files::WriteAtomically(CloudPath(), bytes)) return Log::Info("CloudSaveLoadTest LoadCloudFile failed");
+    if (bytes.empty()) return Log::Info("CloudSaveLoadTest LoadCloudFile failed, file length 0");
+    m_SavedGameBackup = ReadGame(CloudPath());
+    Log::Info("CloudSaveLoadTest LoadCloudFile {}", m_SavedGameBackup ? "sucess" : "failed to deserialize");
+}
+
+bool CSaveLoad::SaveSetting() {
+    m_SavedSetting = CSettingData::instance;
+    if (Files::WriteAtomically(SettingPath(), ToBinary(*m_SavedSetting))) return true;
+    Log::Error("Error - Cannot save");
+    return false;
+}
+
+bool CSaveLoad::LoadSetting() { return (m_SavedSetting = ReadRecord<CSettingData>(SettingPath())).has_value(); }
