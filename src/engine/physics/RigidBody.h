@@ -29,6 +29,9 @@ public:
     /// In radians a second.
     void SetAngularVelocity(Vec3 velocity);
 
+    /// How far sideways its middle may get from where it was let go. Goods are laid out inside
+    /// each other; with 0.15 m here they heap up instead of pushing each other off the counter.
+    float m_MaxDrift = INFINITY;
     /// Called after the step in which the body struck something, with the speed it lost.
     std::function<void(Collider& other, float speed)> m_OnContact;
 

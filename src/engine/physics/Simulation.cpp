@@ -9,6 +9,7 @@
 namespace {
 
 constexpr int kSubsteps = 2;
+constexpr int kSolverRounds = 20;
 constexpr float kMargin = 0.002f;
 /// A card is simulated a little thicker than it is, and as hard to spin as something this size.
 constexpr float kLeastHalfThickness = 0.003f;
@@ -16,8 +17,14 @@ constexpr float kLeastInertiaHalfSize = 0.06f;
 constexpr float kFriction = 0.8f;
 constexpr float kLinearDamping = 0.02f;
 constexpr float kAngularDamping = 0.6f;
-constexpr float kRestingSpeed = 0.06f;
-constexpr float kRestingSpin = 0.4f;
+/// A heap trembles without going anywhere, so rest is judged by how far a body strays, not by speed.
+constexpr float kRestingDrift = 0.008f;
+constexpr float kRestingTurn = Radians(4);
+constexpr float kRestingSpeed = 1;
+constexpr float kRestingSpin = 10;
+/// After this long a body that only creeps counts as resting, or a jammed heap never would.
+constexpr float kSecondsToSettle = 2;
+constexpr float kCreepSpeed = 0.3f;
 constexpr float kSecondsUntilAsleep = 0.6f;
 constexpr float kLeastContactSpeed = 0.6f;
 /// Whatever has fallen this far stops, or it would keep the simulation awake for good.
@@ -51,6 +58,27 @@ btVector3 Inertia(Vec3 halfSize, float mass) {
     return ToBullet((squared.x + squared.y + squared.z - squared) * (mass / 3));
 }
 
+void HoldOnLeash(SimulatedSolid& solid) {
+    btRigidBody& object = *solid.object;
+    const Vec3 drift = Flat(FromBullet(object.getCenterOfMassPosition()) - solid.releasedAt);
+    if (Length(drift) <= solid.body->m_MaxDrift) return;
+    const btVector3 outwards = ToBullet(Normalized(drift));
+    object.translate(outwards * (solid.body->m_MaxDrift - Length(drift)));
+    object.setLinearVelocity(object.getLinearVelocity() -
+                             outwards * std::max(object.getLinearVelocity().dot(outwards), 0.f));
+}
+
+void StayAwakeIfMoving(SimulatedSolid& solid, float seconds) {
+    solid.secondsAwake += seconds;
+    if (solid.secondsAwake > kSecondsToSettle && Length(solid.body->Velocity()) < kCreepSpeed) return;
+    const bool hasStrayed =
+        Distance(solid.shape.center, solid.restingAt.center) > kRestingDrift ||
+        std::abs(glm::dot(solid.shape.rotation, solid.restingAt.rotation)) < std::cos(kRestingTurn / 2);
+    if (!hasStrayed) return;
+    solid.restingAt = solid.shape;
+    solid.object->activate();
+}
+
 }  // namespace
 
 bool Simulation::LayerDispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
@@ -66,7 +94,9 @@ Simulation::Simulation() {
     m_World.setForceUpdateAllAabbs(false);
     // Goods are laid out overlapping. They must be eased apart, and gain no speed from it.
     m_World.getSolverInfo().m_splitImpulse = true;
-    m_World.getSolverInfo().m_splitImpulsePenetrationThreshold = 0;
+    m_World.getSolverInfo().m_splitImpulsePenetrationThreshold = -kMargin;
+    m_World.getSolverInfo().m_linearSlop = kMargin / 4;
+    m_World.getSolverInfo().m_numIterations = kSolverRounds;
 }
 
 std::unique_ptr<SimulatedSolid> Simulation::Add(Collider& collider, RigidBody* body, const Shape& shape) {
@@ -89,6 +119,7 @@ std::unique_ptr<SimulatedSolid> Simulation::Add(Collider& collider, RigidBody* b
     const float thinnest = std::min({halfSize.x, halfSize.y, halfSize.z});
     solid->object->setCcdMotionThreshold(thinnest);
     solid->object->setCcdSweptSphereRadius(thinnest / 2);
+    solid->releasedAt = shape.center;
     m_Loose.push_back(solid.get());
     return solid;
 }
@@ -104,12 +135,16 @@ void Simulation::Remove(SimulatedSolid& solid) {
 
 void Simulation::Place(SimulatedSolid& solid, const Shape& shape) {
     solid.shape = shape;
+    solid.releasedAt = shape.center;
     solid.object->setCenterOfMassTransform(PoseOf(shape));
     m_World.updateSingleAabb(solid.object.get());
     Wake(solid);
 }
 
-void Simulation::Wake(SimulatedSolid& solid) { solid.object->activate(); }
+void Simulation::Wake(SimulatedSolid& solid) {
+    solid.object->activate();
+    solid.secondsAwake = 0;
+}
 
 void Simulation::Step(float seconds) {
     const auto isAwake = [](const SimulatedSolid* solid) { return solid->object->isActive(); };
@@ -123,7 +158,11 @@ void Simulation::Step(float seconds) {
         m_World.stepSimulation(seconds / kSubsteps, 0);
         CollectContacts(contacts);
     }
-    for (SimulatedSolid* solid : m_Loose) WriteBody(*solid);
+    for (SimulatedSolid* solid : m_Loose) {
+        if (isAwake(solid)) HoldOnLeash(*solid);
+        WriteBody(*solid);
+        if (isAwake(solid)) StayAwakeIfMoving(*solid, seconds);
+    }
     for (const Contact& contact : contacts) {
         if (!contact.body || !contact.other || !contact.body->m_OnContact) continue;
         World::Guarded(*contact.body, [&] { contact.body->m_OnContact(*contact.other, contact.speed); });

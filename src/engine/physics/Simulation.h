@@ -18,6 +18,9 @@ struct SimulatedSolid {
     int layer;
     std::unique_ptr<btCollisionShape> geometry = {};
     std::unique_ptr<btRigidBody> object = {};
+    Shape restingAt = {};
+    Vec3 releasedAt = {};
+    float secondsAwake = 0;
 };
 
 /// Bullet's dynamics. It is stepped only while some loose body is awake.
