@@ -5,10 +5,16 @@
 #include "engine/platform/Window.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "game/frame/DoLoading.h"
+#include "game/frame/GameInstance.h"
+#include "game/frame/LoadingScreen.h"
+#include "game/persistence/CPlayerData.h"
 #include "tools/drive/Lookup.h"
 #include "tools/drive/Pilot.h"
 
 namespace {
+
+bool IsReady() { return !LoadingScreen::IsBusy() && !(DoLoading::Instance && DoLoading::Instance->IsShown()); }
 
 /// Each field is worked out only when asked for, so that `until` costs little.
 const std::map<std::string, std::function<Json()>, std::less<>> kFields{
@@ -20,6 +26,13 @@ const std::map<std::string, std::function<Json()>, std::less<>> kFields{
     {"position", [] { return ToJson(pilot::Feet()); }},
 
     // The game.
+    {"ready", [] { return Json(IsReady()); }},
+    {"loadedSave", [] { return Json(GameInstance::m_FinishedSavefileLoading && !GameInstance::m_SaveFileNotFound); }},
+    {"loadingError", [] { return Json(GameInstance::m_HasLoadingError); }},
+    {"money", [] { return Json(Round(CPlayerData::m_CoinAmount * 100.0) / 100); }},
+    {"level", [] { return Json(CPlayerData::m_ShopLevel + 1); }},
+    {"experience", [] { return Json(CPlayerData::m_ShopExpPoint); }},
+    {"day", [] { return Json(CPlayerData::m_CurrentDay + 1); }},
 
     // The player.
 

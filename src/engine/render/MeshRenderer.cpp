@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/RenderView.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 
 MeshRenderer::MeshRenderer(MeshPtr shape, MaterialPtr material)
@@ -35,7 +36,7 @@ void MeshRenderer::Submit(RenderView& view) {
     if (maxDistance > 0 && distance > maxDistance) return;
 
     const float materialOutline = !materials.empty() && materials.front() ? materials.front()->outline : 0;
-    Mesh& shown = farMesh && distance > farDistance ? *farMesh : *mesh;
+    Mesh& shown = farMesh && distance > farDistance * Renderer::Quality().detailRange ? *farMesh : *mesh;
     view.Add(shown, materials, toWorld, {&GetNode(), tint, std::max(outline, materialOutline)});
 }
 

@@ -161,6 +161,7 @@ Routine CGameManager::LoadDelay() {
 void CGameManager::LoadData() {
     const int slot = m_CurrentSaveLoadSlotSelectedIndex;
     Log::Info("LoadData m_CurrentSaveLoadSlotSelectedIndex {}", slot);
+    GameInstance::m_SaveFileNotFound = false;
     if (!CSaveLoad::Load(slot)) return LoadBackupData(slot);
     CGameData::instance.PropagateLoadData(*CSaveLoad::m_SavedGame);
 }

@@ -3,7 +3,7 @@
 #include "game/frame/effects/ImageFadeInOut.h"
 #include "game/frame/effects/NodeEffects.h"
 #include "game/frame/effects/SingleDigitBlinker.h"
-#include "support/SceneTest.h"
+#include "tests/support/SceneTest.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "game/frame/GameInstance.h"
 
 #include "game/frame/CGameManager.h"
-#include "support/SceneTest.h"
+#include "tests/support/SceneTest.h"
 
 namespace {
 

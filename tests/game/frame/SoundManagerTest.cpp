@@ -3,7 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "game/frame/GameInstance.h"
-#include "support/SceneTest.h"
+#include "tests/support/SceneTest.h"
 
 namespace {
 

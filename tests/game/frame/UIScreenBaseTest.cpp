@@ -2,7 +2,7 @@
 
 #include "game/frame/Events.h"
 #include "game/player/TouchManager.h"
-#include "support/SceneTest.h"
+#include "tests/support/SceneTest.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
 #include "game/settings/GameSettings.h"
-#include "support/SceneTest.h"
+#include "tests/support/SceneTest.h"
 
 namespace {
 
