@@ -17,6 +17,7 @@ protected:
         server.Get("/endless", [](auto&, auto& answer) {
             answer.set_chunked_content_provider("text/plain", [](size_t, auto& sink) { return sink.write("more", 4); });
         });
+        server.set_keep_alive_max_count(1);  // Or stopping it waits for the idle connection.
         host = "127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
         thread = std::thread([this] { server.listen_after_bind(); });
         while (!server.is_running()) std::this_thread::yield();
