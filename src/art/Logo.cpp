@@ -17,6 +17,7 @@ void DrawLogo(Svg& svg) {
     svg.Text(320, 282, "TRADING CARD SHOP", 26, kPaper, 270);
 
     const Fill foil = svg.Linear({{0, Rgb(0xFFF3C2)}, {0.45f, Rgb(0xFFD463)}, {0.55f, kGold}, {1, Rgb(0xF29B38)}});
+    svg.Rect(80, 176, 490, 72, kInk, 20);
     svg.Text(320, 203, "Foil & Till", 128, kInk, 580).Stroke(kInk, 15);
     svg.Text(320, 195, "Foil & Till", 128, kInk, 580).Stroke(kInk, 14);
     svg.Text(320, 195, "Foil & Till", 128, foil, 580).Stroke(Rgb(0xFFE9A8), 2.5f);

@@ -174,7 +174,7 @@ const MaterialPtr& DoormatPrint() {
 
 const MaterialPtr& DeliveryBayPrint() {
     const auto draw = [](Svg& svg) {
-        svg.Rect(7, 7, 496, 286, Alpha(kGold, 0.2f), 14).Stroke(kGold, 12).Text(255, 240, "DELIVERIES", 62, kGold);
+        svg.Rect(7, 7, 496, 286, Alpha(kSlate, 0.7f), 14).Stroke(kGold, 12).Text(255, 240, "DELIVERIES", 62, kGold);
         svg.Curve("M255 40 L325 70 V146 L255 180 L185 146 V70 Z M185 70 L255 102 L325 70 M255 102 V180", kGold, 10);
     };
     return Print("DeliveryBay", {510, 300}, draw, BlendMode::Transparent);

@@ -65,9 +65,9 @@ Svg DrawPanelling() {
 
 Svg DrawBoards() {
     Svg svg(256, 16);
-    svg.Background(Rgb(0xBEB4A8));
+    svg.Background(Rgb(0xCDB9A4));
     for (int board = 0; board < 8; ++board)
-        svg.Rect(board * 32 + 1, -1, 30, 18, Mix(Rgb(0xE9E2D8), kWhite, Scatter(board, 3)));
+        svg.Rect(board * 32 + 1, -1, 30, 18, Mix(Rgb(0xF4E8DA), kWhite, Scatter(board, 3)));
     return svg;
 }
 

@@ -64,8 +64,8 @@ void BuildStock(Node& root) {
 
 void BuildCamera(Node& root) {
     constexpr float kDriftSeconds = 36;
-    Node& node = root.AddChild("TitleCamera", {-5.2f, 1.55f, -9.4f}, Euler(-11, 19, 0));
-    node.Add<Camera>().fieldOfView = 48;
+    Node& node = root.AddChild("TitleCamera", {-3.9f, 1.5f, -12.6f}, Euler(-11, 6, 0));
+    node.Add<Camera>().fieldOfView = 46;
     Clip drift("Drift", kDriftSeconds);
     drift.Loop().Offset("", {{0, {}}, {kDriftSeconds / 2, {0.5f, 0.1f, 0.1f}}, {kDriftSeconds, {}}});
     node.Add<ClipPlayer>().Add(drift).m_PlayOnEnable = true;

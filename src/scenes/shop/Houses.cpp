@@ -36,9 +36,10 @@ void AddWindow(LitScenery& scenery, const House& house, Vec2 centre, bool isLit)
     b.Picture({centre, -0.04f}, kWindowSize, WindowPrint());
     if (isLit) scenery.glow.Picture({centre, -0.06f}, kWindowSize, LitWindowPrint());
     const float left = centre.x - 0.62f, right = centre.x + 0.62f, sill = centre.y - kWindowSize.y / 2;
+    b.Tile({centre.x, sill, -0.07f}, {right - left, 0.14f}, kStone);
     b.Panel({centre.x, sill - 0.05f, -0.14f}, {right - left, 0.1f}, kStone);
     b.Quad({left, sill - 0.1f, -0.14f}, {right, sill - 0.1f, -0.14f}, {right, sill - 0.2f, 0}, {left, sill - 0.2f, 0},
-           Darker(kStone, 0.25f));
+           kStone);
     if (house.isBrick) {
         b.Panel({centre.x, sill + kWindowSize.y + 0.1f, -0.03f}, {right - left, 0.2f}, kStone);
     } else {
@@ -50,6 +51,18 @@ int BayCount(const House& house) { return std::max(1, static_cast<int>(house.wid
 
 float BayCentre(const House& house, int bay) { return house.width * (bay + 0.5f) / BayCount(house); }
 
+void AddFrontDoor(MeshBuilder& b, const House& house, float x) {
+    const auto doorway = b.At({x, 0, 0});
+    b.Panel({0, 1.2f, -0.04f}, {1.36f, 2.4f}, kStone);
+    b.Use(DoorPrint());
+    b.Panel({0, 1.12f, -0.06f}, {1.1f, 2.24f}, house.accent);
+    b.UsePaint();
+    if (house.hasGable) {
+        const auto above = b.At({0, 3.05f, 0});
+        AddAwning(b, 1.9f, house.accent);
+    }
+}
+
 void AddPitchedRoof(MeshBuilder& b, const House& house, float eaves) {
     const Color tiles = house.isBrick ? Rgb(0x5A6480) : Rgb(0xB5604A);
     const float span = house.hasGable ? house.width : kDepth, length = house.hasGable ? kDepth : house.width;
@@ -58,7 +71,7 @@ void AddPitchedRoof(MeshBuilder& b, const House& house, float eaves) {
     for (float yaw : {0.f, 180.f}) {
         const auto half = b.At({}, {0, yaw, 0});
         b.Triangle({length / 2, 0, -span / 2}, {length / 2, kRoofRise, 0}, {length / 2, 0, span / 2},
-                   house.isBrick ? kStone : house.wall);
+                   Darker(house.wall, house.hasGable ? 0 : 0.06f));
         const auto pitch = b.At({0, kRoofRise, 0}, {Degrees(std::atan2(span / 2, kRoofRise)), 0, 0});
         b.BoxBetween({-length / 2 - overhang, -slope - kEaves, -0.14f}, {length / 2 + overhang, 0.05f, 0}, tiles);
     }
@@ -92,15 +105,7 @@ void AddHouse(LitScenery& scenery, const House& house) {
     for (int bay = 0; bay < BayCount(house); ++bay) {
         if (bay != doorBay) AddWindow(scenery, house, {BayCentre(house, bay), 1.75f}, bay % 2 == 0);
     }
-    const auto doorway = b.At({BayCentre(house, doorBay), 0, 0});
-    b.Panel({0, 1.2f, -0.04f}, {1.36f, 2.4f}, kStone);
-    b.Use(DoorPrint());
-    b.Panel({0, 1.12f, -0.06f}, {1.1f, 2.24f}, house.accent);
-    b.UsePaint();
-    if (house.hasGable) {
-        const auto above = b.At({0, 3.05f, 0});
-        AddAwning(b, 1.9f, house.accent);
-    }
+    AddFrontDoor(b, house, BayCentre(house, doorBay));
     AddUpperFloors(scenery, house, kGroundFloorHeight);
 }
 

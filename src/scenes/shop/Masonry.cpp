@@ -5,19 +5,39 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
+#include "game/persistence/CPlayerData.h"
+#include "game/shop/UnlockRoomManager.h"
 
 namespace scenes {
 namespace {
 
 constexpr float kZoneHeight = 4;
 
+class DrawnOnlyWhile : public Component {
+public:
+    DrawnOnlyWhile(MeshRenderer& renderer, std::function<bool()> canBeSeen)
+        : m_Renderer(renderer), m_CanBeSeen(std::move(canBeSeen)) {}
+
+private:
+    void LateUpdate() override { m_Renderer->SetEnabled(m_CanBeSeen()); }
+
+    Ref<MeshRenderer> m_Renderer;
+    std::function<bool()> m_CanBeSeen;
+};
+
+void DrawOnlyOnceBought(Node& model, std::function<bool()> isBought) {
+    // Where nothing is for sale, as in the title picture, nothing is boarded off.
+    model.Add<DrawnOnlyWhile>(*model.Get<MeshRenderer>(), [=] { return isBought() || !UnlockRoomManager::Find(); });
+}
+
 }  // namespace
 
-void LitScenery::Place(Node& parent, Node& lightGroup, const std::string& name, Vec3 position, float yaw) const {
-    art::AddModel(parent, name, body.Build(), position, {0, yaw, 0});
-    if (glow.TriangleCount() == 0) return;
+Node& LitScenery::Place(Node& parent, Node& lightGroup, const std::string& name, Vec3 position, float yaw) const {
+    Node& node = art::AddModel(parent, name, body.Build(), position, {0, yaw, 0});
+    if (glow.TriangleCount() == 0) return node;
     Node& lit = art::AddModel(lightGroup, name + "Glow", glow.Build(), position, {0, yaw, 0});
     lit.Get<MeshRenderer>()->castShadow = false;
+    return node;
 }
 
 Wall InnerWall(const plan::Area& area, Side side) {
@@ -47,8 +67,22 @@ plan::Area WallFooting(const plan::Area& room, Side side) {
 }
 
 void AddCeiling(art::MeshBuilder& b, const plan::Area& area, float height, Color color) {
+    // Lamps and sun shine downwards; this stands in for what the floor throws back.
+    static const MaterialPtr bounced = Material::Lit({1.13f, 1.11f, 1.07f, 1});
+    b.Use(bounced);
     b.Quad({area.minX, height, area.minZ}, {area.maxX, height, area.minZ}, {area.maxX, height, area.maxZ},
            {area.minX, height, area.maxZ}, color);
+    b.UsePaint();
+}
+
+void AddWallShade(art::MeshBuilder& b, float from, float to, float ceilingHeight) {
+    constexpr float kReach = 0.45f, kGap = 0.004f;
+    const Color dark = art::Rgb(0x3A2014, 0.24f), clear = dark.WithAlpha(0);
+    const float top = ceilingHeight - kGap;
+    b.Use(art::ShadeMaterial());
+    b.Gradient({from, kGap, 0}, {to, kGap, 0}, {to, kGap, -kReach}, {from, kGap, -kReach}, dark, clear);
+    b.Gradient({to, top, 0}, {from, top, 0}, {from, top, -kReach}, {to, top, -kReach}, dark, clear);
+    b.UsePaint();
 }
 
 Node& AddSolid(Node& parent, const plan::Area& area, float bottom, float top, std::string_view layer) {
@@ -83,6 +117,14 @@ void AddRoof(Node& parent, const plan::Area& room, float height) {
     // Not on a layer that paths are made from, or it would count as a wall.
     AddSolid(parent, roof, height, height + 1, "ShopModel");
     parent.AddChild("Indoors", roof.Centre(height / 2)).Add<IndoorArea>(roof.Size(height + plan::kWallThickness));
+}
+
+void HideUntilSectionOpens(Node& model, int section) {
+    DrawOnlyOnceBought(model, [=] { return CPlayerData::m_UnlockRoomCount > section; });
+}
+
+void HideUntilWarehouseOpens(Node& model) {
+    DrawOnlyOnceBought(model, [] { return CPlayerData::m_IsWarehouseRoomUnlocked; });
 }
 
 Light& AddLamp(Node& group, Vec3 position, Color color, float intensity, float range) {

@@ -26,7 +26,7 @@ struct LitScenery {
     art::MeshBuilder body;
     art::MeshBuilder glow;
 
-    void Place(Node& parent, Node& lightGroup, const std::string& name, Vec3 position = {}, float yaw = 0) const;
+    Node& Place(Node& parent, Node& lightGroup, const std::string& name, Vec3 position = {}, float yaw = 0) const;
 };
 
 // In a wall's frame the origin is its lower left corner and it faces -z, so x runs along it to the right.
@@ -48,6 +48,8 @@ plan::Area Grown(const plan::Area& area, float margin);
 plan::Area WallFooting(const plan::Area& room, Side side);
 
 void AddCeiling(art::MeshBuilder& b, const plan::Area& area, float height, Color color);
+// Darkens the floor and the ceiling where they meet a stretch of wall, in its frame.
+void AddWallShade(art::MeshBuilder& b, float from, float to, float ceilingHeight);
 
 Node& AddSolid(Node& parent, const plan::Area& area, float bottom, float top, std::string_view layer);
 // A trigger, for the tests of where furniture may stand.
@@ -58,6 +60,10 @@ void AddObstacle(Node& parent, const plan::Area& area, float height, std::string
 Node& AddClosure(Node& parent, const plan::Area& area, float height);
 // Keeps out the sun, and stops what is thrown.
 void AddRoof(Node& parent, const plan::Area& room, float height);
+
+// The renderer cannot know that a model is boarded off; these spare it the drawing.
+void HideUntilSectionOpens(Node& model, int section);
+void HideUntilWarehouseOpens(Node& model);
 
 Light& AddLamp(Node& group, Vec3 position, Color color, float intensity, float range);
 

@@ -16,7 +16,7 @@ constexpr float kPictureRail = 2.85f;
 constexpr Color kWallPaint = Rgb(0xFFEBC8);
 constexpr Color kDadoPaint = Rgb(0x3AA99C);
 constexpr Color kFriezePaint = Rgb(0xF4B48C);
-constexpr Color kCeilingPaint = Rgb(0xFFF6E8);
+constexpr Color kCeilingPaint = Rgb(0xFFF0DA);
 constexpr Color kBeam = Rgb(0xA87446);
 constexpr Vec2 kPosterSize(0.8f, 1.2f);
 constexpr float kPosterHeight = 2;
@@ -42,6 +42,7 @@ void AddPaintedStretch(MeshBuilder& b, float from, float to) {
 
 void AddPaintedWall(MeshBuilder& b, float length) {
     AddPaintedStretch(b, 0, length);
+    AddWallShade(b, 0, length, kCeilingHeight);
     AddFrieze(b, length);
 }
 
@@ -92,6 +93,7 @@ void AddFirstRoomWalls(MeshBuilder& b) {
     }
     const auto front = InnerWall(kFirstRoom, Side::Front).Frame(b);
     AddFrieze(b, kFirstRoom.Width());
+    AddWallShade(b, 0, kFirstRoom.Width(), kCeilingHeight);
     AddPaintedStretch(b, 2.35f, 3.05f);
     AddPaintedStretch(b, 4.95f, 5.65f);
 }
@@ -101,7 +103,7 @@ void AddPendant(LitScenery& scenery, const WorldLights& lights, Vec3 below, Colo
     const auto body = scenery.body.At(rose), glow = scenery.glow.At(rose);
     AddPendantLamp(scenery.body, shade);
     AddPendantGlow(scenery.glow);
-    AddLamp(*lights.shopGroup, rose - kUp * 0.7f, Rgb(0xFFE2B4), 0.5f, 5.5f);
+    AddLamp(*lights.shopGroup, rose - kUp * 0.7f, Rgb(0xFFE2B4), 0.62f, 4.6f);
 }
 
 void AddFloorAndCeiling(MeshBuilder& b, const plan::Area& area) {
@@ -167,7 +169,7 @@ void BuildColumn(Node& interior, const WorldLights& lights, int column) {
         AddPendant(scenery, lights, plan::ShopSection(first + row).Centre(), column % 2 ? kCoral : kGold);
     const float z = (column % 2 ? 2 : 3) * kSectionSize - 0.2f;
     AddBunting(b, {area.minX + 0.1f, 3.22f, z}, {area.maxX, 3.22f, z}, 0.25f);
-    scenery.Place(interior, *lights.shopGroup, "Column");
+    HideUntilSectionOpens(scenery.Place(interior, *lights.shopGroup, "Column"), first);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "art/Prints.h"
 #include "art/Props.h"
 #include "art/Surfaces.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "scenes/shop/Houses.h"
 #include "scenes/shop/Premises.h"
@@ -17,6 +18,7 @@ constexpr float kKerbHeight = 0.07f;  // only drawn: the road is walked at the p
 constexpr float kKerbWidth = 0.25f;
 constexpr float kBoundsHeight = 30;
 constexpr float kTreeLine = kPavement.minZ + 1.1f;
+constexpr Color kShadySideLift{1.45f, 1.38f, 1.25f, 1};  // the sun never reaches the far side
 constexpr Color kPavingColor = Rgb(0xE2D5C2);
 
 constexpr Color kRose = Rgb(0xEBB0A0), kButter = Rgb(0xF3D896), kMint = Rgb(0xB4D8C0), kSky = Rgb(0xA9C6E0),
@@ -75,11 +77,12 @@ void BuildGround(Node& street) {
 }
 
 // Each house is a mesh of its own, so that those out of sight cost nothing.
-void BuildTerrace(Node& street, const WorldLights& lights, Vec3 leftEnd, float yaw, std::span<const House> houses) {
+void BuildTerrace(Node& street, const WorldLights& lights, Vec3 leftEnd, float yaw, std::span<const House> houses,
+                  Color tint = kWhite) {
     for (const House& house : houses) {
         LitScenery scenery;
         AddHouse(scenery, house);
-        scenery.Place(street, *lights.nightGroup, "House", leftEnd, yaw);
+        scenery.Place(street, *lights.nightGroup, "House", leftEnd, yaw).Get<MeshRenderer>()->tint = tint;
         leftEnd += Yaw(yaw) * kRight * house.width;
     }
 }
@@ -96,7 +99,8 @@ void BuildGatehouse(Node& street, const WorldLights& lights, Side side, Color pa
     b.Extrude({middle, 0, 0}, RoundedOutline({kRoad.Depth() + 0.8f, 9}, 2.6f), 0.1f, kCream);
     b.Extrude({middle, 0, 0}, RoundedOutline({kRoad.Depth(), 8.2f}, 2.2f), 0.16f, kWalnut);
     b.Panel({middle, 2.05f, -0.1f}, {0.08f, 4.1f}, kInk);
-    scenery.Place(street, *lights.nightGroup, "Gatehouse", wall.origin, wall.yaw);
+    scenery.Place(street, *lights.nightGroup, "Gatehouse", wall.origin, wall.yaw).Get<MeshRenderer>()->tint =
+        Mix(kWhite, kShadySideLift, 0.5f);
 }
 
 // The yard between the shop and the warehouse is fenced off.
@@ -105,7 +109,7 @@ void BuildAlley(Node& street) {
     MeshBuilder b;
     CoverWall(b, Boards(), {alley.minX, 0}, {alley.maxX, 2.1f}, -0.1f, kOak, Darker(kOak, 0.15f));
     for (float y : {0.4f, 2.1f}) b.BoxBetween({alley.minX, y, -0.15f}, {alley.maxX, y + 0.09f, -0.08f}, kWalnut);
-    const auto yard = b.At({alley.Centre().x + 0.1f, 0, 2});
+    const auto yard = b.At({alley.Centre().x + 0.1f, 0, 2}, {0, 70, 0}, {0.78f, 0.95f, 0.78f});
     AddTree(b, kLeaf);
     AddModel(street, "Alley", b.Build());
     AddObstacle(street, {alley.minX + plan::kWallThickness, alley.minZ, alley.maxX, alley.maxZ},
@@ -156,7 +160,7 @@ void BuildStreetFurniture(Node& street, const WorldLights& lights) {
 void BuildStreet(Node& root, const WorldLights& lights) {
     Node& street = root.AddChild("Street");
     BuildGround(street);
-    BuildTerrace(street, lights, {kWorld.maxX, 0, kWorld.minZ}, 180, kFacingHouses);
+    BuildTerrace(street, lights, {kWorld.maxX, 0, kWorld.minZ}, 180, kFacingHouses, kShadySideLift);
     BuildTerrace(street, lights, {kWorld.minX, 0, kPavement.maxZ}, 0, kLeftNeighbours);
     BuildTerrace(street, lights, {plan::kExtension.maxX + plan::kWallThickness, 0, kPavement.maxZ}, 0,
                  kRightNeighbours);

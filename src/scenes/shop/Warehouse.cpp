@@ -21,6 +21,7 @@ constexpr Color kBrick = Rgb(0xC77F66);
 void AddWhitewash(MeshBuilder& b, float from, float to) {
     CoverWall(b, Bricks(), {from, 0}, {to, kPlinthHeight}, 0, Rgb(0x86A9B4));
     CoverWall(b, Bricks(), {from, kPlinthHeight}, {to, kWarehouseHeight}, 0, kPaper);
+    AddWallShade(b, from, to, kWarehouseHeight);
     b.BoxBetween({from, kPlinthHeight - 0.04f, -0.01f}, {to, kPlinthHeight + 0.04f, 0}, kGold);
 }
 
@@ -28,7 +29,7 @@ void BuildHall(Node& warehouse, const WorldLights& lights) {
     LitScenery scenery;
     MeshBuilder& b = scenery.body;
     CoverFloor(b, Slabs(), {kWarehouse.minX, kWarehouse.minZ}, {kWarehouse.maxX, kWarehouse.maxZ}, 0, Rgb(0xBDB9B2));
-    AddCeiling(b, kWarehouse, kWarehouseHeight, Rgb(0xE4E2DE));
+    AddCeiling(b, kWarehouse, kWarehouseHeight, Rgb(0xF2EEE6));
     for (Side side : {Side::Left, Side::Back, Side::Right}) {
         const Wall wall = InnerWall(kWarehouse, side);
         const auto frame = wall.Frame(b);
@@ -52,7 +53,7 @@ void BuildHall(Node& warehouse, const WorldLights& lights) {
             AddLamp(*lights.shopGroup, tube, kPaper, 0.45f, 5.5f);
         }
     }
-    scenery.Place(warehouse, *lights.shopGroup, "Hall");
+    HideUntilWarehouseOpens(scenery.Place(warehouse, *lights.shopGroup, "Hall"));
 }
 
 void BuildFacade(Node& warehouse, const WorldLights& lights) {
