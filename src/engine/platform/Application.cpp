@@ -14,6 +14,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Ui.h"
 
 #include <atomic>
 #include <chrono>
@@ -33,7 +34,7 @@ float physicsTimeOwed = 0;
 
 void ReadInput() {
     Input::BeginFrame();
-    // PENDING(ui): the pointer pass.
+    Ui::HandleInput();
     Input::SettleFrame();
 }
 
@@ -73,6 +74,7 @@ void Step(float realSeconds) {
     RunTimedWork();
     World::RunLateUpdates();
     World::RunDestruction();
+    Ui::LayOut();
     Audio::Update(realSeconds);
     Preferences::Save();
 }

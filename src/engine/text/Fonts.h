@@ -5,12 +5,12 @@
 #include <string_view>
 #include <vector>
 
-// The installed typefaces: Quicksand, and Noto for the letters it lacks.
+/// The installed typefaces: Quicksand, and Noto for the letters it lacks.
 namespace Fonts {
 
 using Face = uint16_t;
 
-// Lengths are in ems.
+/// Lengths are in ems.
 struct ShapedGlyph {
     uint32_t glyph;
     uint32_t character;  // index of the first character it stands for
@@ -36,13 +36,13 @@ struct GlyphPicture {
     std::vector<uint8_t> coverage;
 };
 
-// Chinese and Japanese share characters but draw them differently.
+/// Chinese and Japanese share characters but draw them differently.
 void PreferLanguage(const std::string& code);
 
-// Throws when no font at all is installed.
+/// Throws when no font at all is installed.
 Face FaceFor(char32_t character, bool bold);
 
-// Shapes text[begin, end) in the context of the whole text. Glyphs come in left-to-right order.
+/// Shapes text[begin, end) in the context of the whole text. Glyphs come in left-to-right order.
 std::vector<ShapedGlyph> Shape(std::u32string_view text, size_t begin, size_t end, Face face, bool rightToLeft);
 
 GlyphPicture Rasterize(const GlyphRequest& request);

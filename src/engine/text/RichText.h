@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-// A text with its tags taken out and turned into a look for each character.
+/// A text with its tags taken out and turned into a look for each character.
 struct RichText {
     struct Look {
         std::optional<Color> color;
@@ -19,13 +19,13 @@ struct RichText {
     std::u32string characters;
     std::vector<Look> looks;
 
-    // A tag that is not understood stays in the text.
+    /// A tag that is not understood stays in the text.
     static RichText Parse(std::string_view text, const TextStyle& style);
     static std::string WithoutTags(std::string_view text);
-    // Makes what a player typed safe to put inside a rich text.
+    /// Makes what a player typed safe to put inside a rich text.
     static std::string Escape(std::string_view text);
 };
 
-// Broken sequences become the replacement character.
+/// Broken sequences become the replacement character.
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);

@@ -5,7 +5,7 @@
 enum class TextAlign { Left, Center, Right };
 enum class TextVAlign { Top, Middle, Bottom };
 
-// How a text is set. Lengths are in the units of whatever it is drawn on.
+/// How a text is set. Lengths are in the units of whatever it is drawn on.
 struct TextStyle {
     float size = 18;
     Color color{1, 1, 1, 1};
@@ -13,9 +13,9 @@ struct TextStyle {
     TextAlign align = TextAlign::Center;
     TextVAlign verticalAlign = TextVAlign::Middle;
     bool wrap = false;
-    // Makes the letters smaller until the text fits its box.
+    /// Makes the letters smaller until the text fits its box.
     bool shrink = true;
-    // Understands <color=#RRGGBB[AA]|name>, <b>, <i>, <size=N|N%> and <br>. Off for what a player typed.
+    /// Understands <color=#RRGGBB[AA]|name>, <b>, <i>, <size=N|N%> and <br>. Off for what a player typed.
     bool rich = true;
     float lineSpacing = 1;
     float outlineWidth = 0;

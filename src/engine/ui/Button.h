@@ -3,6 +3,8 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/Theme.h"
 
+#include <optional>
+
 /// Clicks on release. Its caption and icon follow its state; any other children are left as they are.
 class Button : public Chainable<Button, Control> {
 public:
@@ -27,6 +29,8 @@ public:
     Color GetColor() const { return m_Color; }
     /// The caption turns ink or white to suit.
     Button& SetColor(Color color);
+    /// A colour for the caption and the icon, whatever the button's own.
+    Button& SetInk(Color ink);
     Button& SetLook(Look look);
     Button& Rounded(float radius);
     /// Both are made when first asked for.
@@ -39,14 +43,19 @@ public:
 
 protected:
     void WhenPressed() override { onClick(); }
+    Vec2 ContentSize(float width) override;
 
 private:
     Color FaceColor() const;
+    void TintCaption();
+    void LineUpCaption();
     void PaintRaised(Painter& painter, Color face);
 
     Look m_Look = Look::Raised;
     Color m_Color = Theme::kAccent;
+    std::optional<Color> m_Ink;
     float m_Radius = Theme::kControlRadius;
+    bool m_LooksInteractable = true;
     Ref<Label> m_Label;
     Ref<Image> m_Icon;
 };

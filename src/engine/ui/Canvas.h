@@ -33,6 +33,7 @@ public:
 
     /// Whether it is drawn by itself and not as a part of another canvas.
     bool IsRoot() const;
+    bool IsDrawnApart() const override { return m_Mode != Mode::World; }
     void FitWindow();
     /// For a world canvas: whether the eye is near enough, and on a side from which it shows.
     bool ShowsFrom(Vec3 eye) const;
@@ -55,6 +56,7 @@ protected:
 private:
     void SubmitToWorld(RenderView& view);
     void RepaintTexture();
+    static Canvas& Add(Node& node, Mode mode, Vec2 size);
 
     Mode m_Mode = Mode::Screen;
     int m_SortOrder = 0;

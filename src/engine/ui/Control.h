@@ -21,6 +21,10 @@ public:
 protected:
     virtual void WhenPressed() {}
     bool IsHovered() const { return (m_Hovering > 0 || m_IsHighlighted) && IsInteractable(); }
+    /// A field or a closed list, with a rim that answers to the pointer.
+    void PaintFrame(Painter& painter, bool isInUse) const;
+    /// A group that is locked while it fades does not turn grey.
+    bool LooksEnabled() const { return m_IsInteractable; }
     bool IsHeld() const { return m_Holding > 0 && IsInteractable(); }
 
 private:

@@ -31,6 +31,7 @@ protected:
     void WhenDisabled() override { Close(); }
 
 private:
+    void AddChoices(ScrollList& list);
     void Show(Label& label, int index) const;
 
     std::vector<std::string> m_Options;

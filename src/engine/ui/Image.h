@@ -4,7 +4,8 @@
 #include "engine/ui/BoxStyle.h"
 #include "engine/ui/Widget.h"
 
-/// From where an image fills as its amount grows. `Radial` goes clockwise from the top.
+/// From where an image fills as its amount grows. `Radial` goes clockwise from the top; without a
+/// sprite it is a disc, or with a border a ring in the border's colour.
 enum class FillFrom { Left, Right, Bottom, Top, Radial };
 
 /// A sprite or, without one, a box in its colour. A sprite with a border is sliced.
@@ -36,6 +37,8 @@ public:
     float borderScale = 1;  // units for each pixel of a sliced sprite's border
 
 private:
+    void PaintBox(Painter& painter);
+    void PaintSprite(Painter& painter);
     Rect PictureRect() const;
     Rect FilledPart(Rect whole) const;
 

@@ -52,10 +52,11 @@ private:
     Label& Changed();
     Cache& Shaped();
     Cache& Typeset();
+    void MakeQuads(Painter& painter);
 
     std::string m_Text;
     std::string m_Term;
-    int m_LanguageVersion = 0;
+    std::string m_Language;  // of the translation
     TextStyle m_Style;
     std::unique_ptr<Cache> m_Cache;
 };

@@ -5,9 +5,9 @@
 
 /// What the mouse or one finger did. Points are window pixels from the bottom left.
 struct PointerEvent {
-    static constexpr int kMouse = -1;
+    static constexpr int64_t kMouse = -1;
 
-    int pointer = kMouse;  // or a finger's id
+    int64_t pointer = kMouse;  // or a finger's id
     Vec2 position{0};
     Vec2 pressPosition{0};
     Vec2 delta{0};  // since the last event
@@ -30,4 +30,13 @@ struct PointerEvents {
     Event enter;
     Event exit;
     Event wheel;
+
+    /// Drags begin with the first motion and not only after some way.
+    bool dragsAtOnce = false;
+    /// The mouse passes through.
+    bool isForFingersOnly = false;
+
+    bool WantsPresses() const { return !down.IsEmpty() || !up.IsEmpty() || !click.IsEmpty(); }
+    bool WantsDrags() const { return !dragBegin.IsEmpty() || !drag.IsEmpty() || !dragEnd.IsEmpty(); }
+    bool WantsWheel() const { return !wheel.IsEmpty(); }
 };

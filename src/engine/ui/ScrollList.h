@@ -22,6 +22,9 @@ protected:
 private:
     void Update() override;
     void ShowOffset();
+    void AddThumb();
+    float ThumbLength();
+    float UnitsMoved(const PointerEvent& event) const;
 
     Ref<Widget> m_Content;
     Ref<Image> m_Thumb;

@@ -7,6 +7,8 @@ class TextField : public Chainable<TextField, Control> {
 public:
     enum class Content { Any, Integer, Decimal };
 
+    TextField();
+
     /// The field that takes the keyboard now, or null.
     static TextField* Focused();
 
@@ -48,6 +50,7 @@ private:
     void Erase(bool backwards);
     void MoveCaret(size_t to);
     void ShowText();
+    void PlaceCaretAt(Vec2 screenPoint);
 
     std::u32string m_Text;
     std::u32string m_TextBeforeEditing;

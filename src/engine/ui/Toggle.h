@@ -21,5 +21,8 @@ protected:
     void WhenPressed() override { SetOn(!m_IsOn); }
 
 private:
+    void PaintSwitch(Painter& painter, Color color) const;
+    void PaintTickBox(Painter& painter, Color color) const;
+
     bool m_IsOn = false;
 };

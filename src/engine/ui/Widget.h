@@ -80,7 +80,8 @@ public:
     /// In the node's own frame.
     Rect LocalRect() const { return {-m_Size * m_Pivot, m_Size * (1.0f - m_Pivot)}; }
     /// In window pixels from the bottom left; empty behind the camera.
-    Rect ScreenRect() const;
+    Rect ScreenRect() const { return ToScreen(LocalRect()); }
+    Rect ToScreen(const Rect& local) const;
     /// Where a point of the window lies in the node's own frame.
     Vec2 ScreenToLocal(Vec2 point) const;
     /// The canvas that draws it, or null.
@@ -97,6 +98,9 @@ public:
     /// Its own size, or its content's where it has none. A `width` of 0 is unlimited.
     Vec2 PreferredSize(float width);
     void PlaceAt(const Rect& areaInParent);
+    bool HasLayout() const { return m_Layout.kind != Layout::Kind::None; }
+    /// A canvas of its own, which takes no part in the tree that it hangs in.
+    virtual bool IsDrawnApart() const { return false; }
     virtual void Paint(Painter&) {}
 
 protected:
@@ -108,6 +112,8 @@ protected:
 private:
     Widget* ParentWidget() const;
     void FollowParent();
+    void MoveChildren();
+    bool FitsContent(int axis) const;
     void Resize();
     void ResizeTo(Vec2 size);
     Widget& SetLayout(Layout::Kind kind, float gap, Insets padding);
@@ -121,6 +127,7 @@ private:
     Vec2 m_Size{0};
     Vec2 m_AnchorPoint{0};  // in the parent's frame
     Vec2 m_ParentSize{0};
+    Vec2 m_ContentSize{0};
     Ref<Node> m_KnownParent;  // as of the last time that there was a widget above
     bool m_IsPlacedByLayout = false;
 

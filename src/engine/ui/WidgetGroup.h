@@ -9,3 +9,14 @@ public:
     bool interactable = true;
     bool blocksPointer = true;
 };
+
+/// What the groups on a node and above it come to.
+struct GroupEffect {
+    float opacity = 1;
+    bool interactable = true;
+    bool blocksPointer = true;
+
+    static GroupEffect At(const Node* node);
+    /// One step down the tree.
+    GroupEffect With(const Node& child) const;
+};

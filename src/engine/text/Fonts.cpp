@@ -1,0 +1,199 @@
+#include "engine/text/Fonts.h"
+
+#include "engine/core/FatalError.h"
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include <hb.h>
+#include FT_FREETYPE_H
+#include FT_GLYPH_H
+#include FT_OUTLINE_H
+#include FT_STROKER_H
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+
+namespace Fonts {
+namespace {
+
+constexpr float kSubpixels = 64;  // FreeType counts in 26.6 fixed point
+constexpr FT_Matrix kItalicShear{0x10000, 0x3000, 0, 0x10000};
+constexpr const char* kFallbackFamilies[] = {"Noto Sans", "Noto Sans Thai", "Noto Sans Arabic", "Noto Sans Symbols",
+                                             "Noto Sans Symbols2"};
+
+template <auto Free>
+struct Freer {
+    template <class T>
+    void operator()(T* object) const {
+        Free(object);
+    }
+};
+template <class T, auto Free>
+using Owned = std::unique_ptr<T, Freer<Free>>;
+
+struct LoadedFace {
+    std::string file;
+    int index;
+    Owned<FT_FaceRec, FT_Done_Face> outlines;
+    Owned<hb_font_t, hb_font_destroy> shaper;
+};
+
+// The installed fonts of one weight, best first.
+struct Candidates {
+    Owned<FcFontSet, FcFontSetDestroy> fonts;
+    std::vector<int> faces;  // -1 until loaded
+};
+
+struct Library {
+    Library() {
+        FT_Library started = nullptr;
+        if (FT_Init_FreeType(&started) != 0) throw FatalError("The text library could not be started.");
+        freeType.reset(started);
+    }
+
+    Owned<FT_LibraryRec_, FT_Done_FreeType> freeType;
+    Owned<FcConfig, FcConfigDestroy> config{FcInitLoadConfigAndFonts()};
+    Owned<hb_buffer_t, hb_buffer_destroy> buffer{hb_buffer_create()};
+    std::vector<LoadedFace> faces;
+    std::array<Candidates, 2> byWeight;
+    std::string hanFamily = "Noto Sans CJK SC";
+};
+
+Library& TheLibrary() {
+    static Library library;
+    return library;
+}
+
+Candidates& CandidatesFor(bool bold) {
+    Library& library = TheLibrary();
+    Candidates& candidates = library.byWeight[bold];
+    if (candidates.fonts) return candidates;
+
+    Owned<FcPattern, FcPatternDestroy> pattern(FcPatternCreate());
+    const auto addFamily = [&](const char* family) {
+        FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+    };
+    addFamily("Quicksand");
+    std::ranges::for_each(kFallbackFamilies, addFamily);
+    addFamily(library.hanFamily.c_str());
+    FcPatternAddInteger(pattern.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_MEDIUM);
+    FcPatternAddBool(pattern.get(), FC_SCALABLE, FcTrue);
+    FcDefaultSubstitute(pattern.get());
+
+    FcResult result;
+    candidates.fonts.reset(FcFontSort(library.config.get(), pattern.get(), FcFalse, nullptr, &result));
+    if (!candidates.fonts || candidates.fonts->nfont == 0) {
+        candidates.fonts.reset();
+        throw FatalError("No font is installed: the game needs Quicksand and Noto Sans.");
+    }
+    candidates.faces.assign(candidates.fonts->nfont, -1);
+    return candidates;
+}
+
+Face Load(FcPattern* font) {
+    FcChar8* path = nullptr;
+    int index = 0;
+    FcPatternGetString(font, FC_FILE, 0, &path);
+    FcPatternGetInteger(font, FC_INDEX, 0, &index);
+    const std::string file = path ? reinterpret_cast<const char*>(path) : "";
+
+    std::vector<LoadedFace>& faces = TheLibrary().faces;
+    for (size_t i = 0; i < faces.size(); ++i)
+        if (faces[i].file == file && faces[i].index == index) return Face(i);
+
+    FT_Face outlines = nullptr;
+    if (FT_New_Face(TheLibrary().freeType.get(), file.c_str(), index, &outlines) != 0)
+        throw FatalError("The font " + file + " could not be read.");
+    const Owned<hb_blob_t, hb_blob_destroy> blob(hb_blob_create_from_file(file.c_str()));
+    const Owned<hb_face_t, hb_face_destroy> tables(hb_face_create(blob.get(), index & 0xFFFF));
+    faces.push_back({file, index, decltype(LoadedFace::outlines)(outlines),
+                     decltype(LoadedFace::shaper)(hb_font_create(tables.get()))});
+    return Face(faces.size() - 1);
+}
+
+bool Covers(FcPattern* font, char32_t character) {
+    FcCharSet* characters = nullptr;
+    return FcPatternGetCharSet(font, FC_CHARSET, 0, &characters) == FcResultMatch &&
+           FcCharSetHasChar(characters, character);
+}
+
+void Grow(FT_Glyph& glyph, float pixels) {
+    FT_Stroker stroker = nullptr;
+    if (FT_Stroker_New(TheLibrary().freeType.get(), &stroker) != 0) return;
+    FT_Stroker_Set(stroker, std::lround(pixels * kSubpixels), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+    FT_Glyph_StrokeBorder(&glyph, stroker, false, true);
+    FT_Stroker_Done(stroker);
+}
+
+GlyphPicture CopyOf(const FT_BitmapGlyphRec& rendered) {
+    const FT_Bitmap& bitmap = rendered.bitmap;
+    GlyphPicture picture{int(bitmap.width), int(bitmap.rows), rendered.left, rendered.top, {}};
+    for (int row = 0; row < picture.height; ++row) {
+        const uint8_t* start = bitmap.buffer + row * bitmap.pitch;
+        picture.coverage.insert(picture.coverage.end(), start, start + picture.width);
+    }
+    return picture;
+}
+
+}  // namespace
+
+void PreferLanguage(const std::string& code) {
+    const char* region = code.starts_with("ja") ? "JP" : code.starts_with("ko") ? "KR" : code == "zh-TW" ? "TC" : "SC";
+    const std::string family = std::string("Noto Sans CJK ") + region;
+    if (family == TheLibrary().hanFamily) return;
+    TheLibrary().hanFamily = family;
+    TheLibrary().byWeight = {};
+}
+
+Face FaceFor(char32_t character, bool bold) {
+    Candidates& candidates = CandidatesFor(bold);
+    int best = 0;
+    while (best < candidates.fonts->nfont && !Covers(candidates.fonts->fonts[best], character)) ++best;
+    if (best == candidates.fonts->nfont) best = 0;
+    if (candidates.faces[best] < 0) candidates.faces[best] = Load(candidates.fonts->fonts[best]);
+    return Face(candidates.faces[best]);
+}
+
+std::vector<ShapedGlyph> Shape(std::u32string_view text, size_t begin, size_t end, Face face, bool rightToLeft) {
+    hb_font_t* font = TheLibrary().faces[face].shaper.get();
+    hb_buffer_t* buffer = TheLibrary().buffer.get();
+    hb_buffer_clear_contents(buffer);
+    hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(text.data()), int(text.size()), unsigned(begin),
+                        int(end - begin));
+    hb_buffer_set_direction(buffer, rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+    hb_buffer_guess_segment_properties(buffer);
+    // Quicksand's "fi" ligature drops the dot, and a caret could not stand inside it.
+    const hb_feature_t noLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
+    hb_shape(font, buffer, &noLigatures, 1);
+
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+    const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer, nullptr);
+    const float em = float(hb_face_get_upem(hb_font_get_face(font)));
+    std::vector<ShapedGlyph> glyphs(count);
+    for (unsigned i = 0; i < count; ++i)
+        glyphs[i] = {infos[i].codepoint, infos[i].cluster, places[i].x_advance / em, places[i].x_offset / em,
+                     places[i].y_offset / em};
+    return glyphs;
+}
+
+GlyphPicture Rasterize(const GlyphRequest& request) {
+    FT_Face face = TheLibrary().faces[request.face].outlines.get();
+    if (FT_Set_Char_Size(face, 0, std::lround(request.pixels * kSubpixels), 72, 72) != 0) return {};
+    if (FT_Load_Glyph(face, request.glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
+    if (request.italic) FT_Outline_Transform(&face->glyph->outline, &kItalicShear);
+    FT_Outline_Translate(&face->glyph->outline, std::lround(request.shiftX * kSubpixels), 0);
+
+    FT_Glyph glyph = nullptr;
+    if (FT_Get_Glyph(face->glyph, &glyph) != 0) return {};
+    if (request.outline > 0) Grow(glyph, request.outline);
+    GlyphPicture picture;
+    if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true) == 0)
+        picture = CopyOf(*reinterpret_cast<FT_BitmapGlyph>(glyph));
+    FT_Done_Glyph(glyph);
+    return picture;
+}
+
+}  // namespace Fonts
