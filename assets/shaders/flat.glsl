@@ -27,7 +27,7 @@ void main() {
 #endif
 
 #ifdef FRAGMENT
-uniform mediump sampler2D uTexture;
+uniform highp sampler2D uTexture;
 uniform vec4 uEmission;  // a: foil strength
 out vec4 oColor;
 

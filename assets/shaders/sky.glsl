@@ -1,19 +1,27 @@
 // One triangle behind everything, drawn last so that only the open sky is paid for.
 VARYING vec3 vRay;
+flat VARYING vec4 vZenith, vHorizon, vCloud, vSunGlow, vToSun;
+flat VARYING vec4 vState;  // cosine and sine of the turn, stars, exposure
 
 #ifdef VERTEX
 uniform mat4 uClipToRay;
+uniform vec4 uSky[5];
 
 void main() {
     vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
     gl_Position = vec4(corner, 1.0, 1.0);
     vRay = (uClipToRay * vec4(corner, 1.0, 0.0)).xyz;
+    vZenith = uSky[0];
+    vHorizon = uSky[1];
+    vCloud = uSky[2];
+    vSunGlow = uSky[3];
+    vState = uSky[4];
+    vToSun = uToSun;
 }
 #endif
 
 #ifdef FRAGMENT
-uniform mediump sampler2D uTexture;  // r: cloud, g: its shaded side
-uniform vec4 uSky[5];                // zenith, horizon, cloud, sun glow; cosine and sine of the turn, stars, exposure
+uniform highp sampler2D uTexture;  // r: cloud, g: its shaded side
 out vec4 oColor;
 
 float Star(vec3 ray) {
@@ -29,22 +37,22 @@ void main() {
     vec3 ray = normalize(vRay);
     float height = max(ray.y, 0.0);
     float low = (1.0 - height) * (1.0 - height);
-    vec3 color = mix(uSky[0].rgb, uSky[1].rgb, low * (1.0 - height));
+    vec3 color = mix(vZenith.rgb, vHorizon.rgb, low * (1.0 - height));
 
-    float sunward = max(dot(ray, uToSun.xyz), 0.0);
+    float sunward = max(dot(ray, vToSun.xyz), 0.0);
     float halo = sunward * sunward;
     halo *= halo;
     halo *= halo;
     halo *= halo;
-    color = mix(color, uSky[3].rgb, (halo * halo * 0.45 + smoothstep(0.9987, 0.9992, sunward) * 0.55) * uSky[3].a);
+    color = mix(color, vSunGlow.rgb, (halo * halo * 0.45 + smoothstep(0.9987, 0.9992, sunward) * 0.55) * vSunGlow.a);
 
-    ray.xz = vec2(ray.x * uSky[4].x - ray.z * uSky[4].y, ray.x * uSky[4].y + ray.z * uSky[4].x);
+    ray.xz = vec2(ray.x * vState.x - ray.z * vState.y, ray.x * vState.y + ray.z * vState.x);
 #ifdef STARS
-    color += Star(ray) * uSky[4].z * (1.0 - low);
+    color += Star(ray) * vState.z * (1.0 - low);
 #endif
     vec2 cloud = texture(uTexture, ray.xz / (height + 0.3) * 0.26).rg;
-    float cover = smoothstep(0.56, 0.63, cloud.r) * min(height * 7.0, 1.0) * uSky[2].a;
-    color = mix(color, mix(uSky[2].rgb, uSky[0].rgb, cloud.g * 0.3), cover);
-    oColor = vec4(color * uSky[4].w, 1.0);
+    float cover = smoothstep(0.56, 0.63, cloud.r) * min(height * 7.0, 1.0) * vCloud.a;
+    color = mix(color, mix(vCloud.rgb, vZenith.rgb, cloud.g * 0.3), cover);
+    oColor = vec4(color * vState.w, 1.0);
 }
 #endif

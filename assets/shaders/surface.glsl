@@ -12,10 +12,14 @@ VARYING vec4 vColor;
 VARYING vec2 vUv;
 #endif
 #ifdef FOIL
-VARYING float vFoil;
+VARYING vec2 vFoil;  // phase and strength
 #endif
 #ifdef PIXEL_LIGHT
-VARYING vec2 vFacing;  // the two-tone shade, and how squarely the sun strikes
+// Uniforms are handed on as varyings, which a software renderer reads far more cheaply for each pixel.
+flat VARYING vec3 vIndoorLight;
+flat VARYING vec3 vOutdoorLight;
+flat VARYING vec4 vGlow;  // a: shadow strength
+VARYING vec4 vFacing;     // the sunlight that strikes, and in a the two-tone shade
 #endif
 #ifdef LIGHT_MAP
 VARYING vec3 vLightMap;  // z: lamps fade out with height
@@ -23,14 +27,14 @@ VARYING vec3 vLightMap;  // z: lamps fade out with height
 flat VARYING vec4 vPlaceLight;
 #endif
 #ifdef SHADOWS
-VARYING vec3 vShadow;
+VARYING vec4 vShadow;  // w: a texel of the map
 #endif
 
 // `place` is the lamps' light and, in alpha, the open sky. Lamps fill up what the daylight lacks, so nothing burns out.
-vec3 Light(vec4 place, vec2 facing, float sunlit) {
-    vec3 daylight = mix(uIndoorLight.rgb, uOutdoorLight.rgb, place.a);
+vec3 Light(vec3 indoors, vec3 outdoors, vec3 glow, vec4 place, vec4 facing, float sunlit) {
+    vec3 daylight = mix(indoors, outdoors, place.a);
     vec3 fill = daylight + place.rgb * (1.1 - daylight);
-    return max(fill * facing.x + uSunLight.rgb * (facing.y * sunlit), uEmission.rgb);
+    return max(fill * facing.a + facing.rgb * sunlit, glow);
 }
 
 #ifdef VERTEX
@@ -66,11 +70,11 @@ void main() {
 #endif
 #ifdef FOIL
     vec3 right = normalize(vec3(aRowX.x, aRowY.x, aRowZ.x)), up = normalize(vec3(aRowX.y, aRowY.y, aRowZ.y));
-    vFoil = FoilPhase(aUv, vec2(dot(toEye, right), dot(toEye, up)));
+    vFoil = vec2(FoilPhase(aUv, vec2(dot(toEye, right), dot(toEye, up))), uEmission.a);
 #endif
 #ifdef GHOST
     float rim = 1.0 - abs(dot(normal, toEye));
-    vColor = vec4(uColor.rgb * (0.85 + 0.15 * normal.y + 0.35 * rim), uColor.a * (0.45 + 0.5 * rim * rim));
+    vColor = vec4(uColor.rgb * (0.85 + 0.15 * normal.y + 0.35 * rim), uColor.a * (0.6 + 0.4 * rim * rim));
 #endif
 #ifdef OUTLINE
     // uUvPlace.x is the width in pixels; y pushes a flat thing's outline behind it.
@@ -82,12 +86,17 @@ void main() {
 #endif
 
 #ifdef LIT
-    vec2 facing = vec2(0.87 + dot(normal, vec3(0.065, 0.125, -0.04)) - 0.05 * normal.x * normal.x,
-                       clamp(dot(normal, uToSun.xyz) * 1.4, 0.0, 1.0));
+    vec4 facing = vec4(uSunLight.rgb * clamp(dot(normal, uToSun.xyz) * 1.4, 0.0, 1.0),
+                       0.87 + dot(normal, vec3(0.065, 0.125, -0.04)) - 0.05 * normal.x * normal.x);
+    // What faces down is lit from the warm floor.
+    vColor.rgb *= 1.0 + vec3(0.17, 0.11, 0.04) * max(-normal.y, 0.0);
 #ifdef PIXEL_LIGHT
+    vIndoorLight = uIndoorLight.rgb;
+    vOutdoorLight = uOutdoorLight.rgb;
+    vGlow = vec4(uEmission.rgb, uSunLight.a);
     vFacing = facing;
 #else
-    vColor.rgb *= Light(aPlaceLight, facing, aPlaceLight.a);
+    vColor.rgb *= Light(uIndoorLight.rgb, uOutdoorLight.rgb, uEmission.rgb, aPlaceLight, facing, aPlaceLight.a);
 #endif
 #ifdef LIGHT_MAP
     // A step along the normal tells the two faces of a wall apart.
@@ -96,15 +105,15 @@ void main() {
     vPlaceLight = aPlaceLight;
 #endif
 #ifdef SHADOWS
-    vShadow = (uToShadowMap * vec4(world + normal * uToSun.w * 2.0, 1.0)).xyz;
+    vShadow = vec4((uToShadowMap * vec4(world + normal * uToSun.w * 2.0, 1.0)).xyz, uPixel.z);
 #endif
 #endif
 }
 #endif
 
 #ifdef FRAGMENT
-uniform mediump sampler2D uTexture;
-uniform mediump sampler2D uLightMap;
+uniform highp sampler2D uTexture;
+uniform highp sampler2D uLightMap;
 uniform highp sampler2DShadow uShadowMap;
 out vec4 oColor;
 
@@ -112,15 +121,15 @@ out vec4 oColor;
 // Towards the edge of the shadow map, and as shadows fade, the open sky alone decides.
 float Sunlit(float openSky) {
 #ifdef SOFT_SHADOWS
-    vec3 across = vec3(0.9, 0.4, 0.0) * uPixel.z, along = vec3(-0.4, 0.9, 0.0) * uPixel.z;
-    float lit = 0.25 * (texture(uShadowMap, vShadow + across) + texture(uShadowMap, vShadow - across) +
-                        texture(uShadowMap, vShadow + along) + texture(uShadowMap, vShadow - along));
+    vec3 across = vec3(0.9, 0.4, 0.0) * vShadow.w, along = vec3(-0.4, 0.9, 0.0) * vShadow.w;
+    float lit = 0.25 * (texture(uShadowMap, vShadow.xyz + across) + texture(uShadowMap, vShadow.xyz - across) +
+                        texture(uShadowMap, vShadow.xyz + along) + texture(uShadowMap, vShadow.xyz - along));
 #else
-    float lit = texture(uShadowMap, vShadow);
+    float lit = texture(uShadowMap, vShadow.xyz);
 #endif
     vec2 fromCentre = abs(vShadow.xy - 0.5);
     float covered = clamp((0.5 - max(fromCentre.x, fromCentre.y)) * 16.0, 0.0, 1.0);
-    return mix(openSky, lit, covered * uSunLight.a);
+    return mix(openSky, lit, covered * vGlow.a);
 }
 #else
 #define Sunlit(openSky) (openSky)
@@ -138,16 +147,18 @@ void main() {
     paint /= paint.a;
 #endif
 #ifdef FOIL
-    paint.rgb = Foil(paint, vFoil, uEmission.a);
+    paint.rgb = Foil(paint, vFoil.x, vFoil.y);
 #endif
     paint.rgb *= vColor.rgb;
 
 #ifdef LIGHT_MAP
     vec4 place = texture(uLightMap, vLightMap.xy);
     place.rgb *= clamp(vLightMap.z, 0.0, 1.0);
-    paint.rgb *= Light(place, vFacing, Sunlit(place.a));
 #elif defined(PIXEL_LIGHT)
-    paint.rgb *= Light(vPlaceLight, vFacing, Sunlit(vPlaceLight.a));
+    vec4 place = vPlaceLight;
+#endif
+#ifdef PIXEL_LIGHT
+    paint.rgb *= Light(vIndoorLight, vOutdoorLight, vGlow.rgb, place, vFacing, Sunlit(place.a));
 #endif
 
 #ifdef BLENDED

@@ -25,11 +25,11 @@ struct Environment {
     // White is noon, and needs a sun of intensity 1 beside it. Night is about (0.3, 0.33, 0.5).
     Color ambient{1, 1, 1, 1};
     // What the ambient light is multiplied by on its way indoors.
-    Color indoorDaylight{0.86f, 0.83f, 0.79f, 1};
+    Color indoorDaylight{0.92f, 0.89f, 0.84f, 1};
     float exposure = 0;  // stops
     Sky sky;
     float skyRotation = 0;
-    Color outlineColor{1, 0.86f, 0.3f, 1};
+    Color outlineColor{1, 0.95f, 0.45f, 1};
 };
 
 // Cross-fades the environment's sky between a list of skies, and drifts its clouds.

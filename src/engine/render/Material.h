@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -52,3 +54,8 @@ public:
 private:
     std::vector<std::pair<std::string, float>> m_Floats;
 };
+
+// Sub-meshes beyond the list take its last material.
+inline const Material* MaterialOf(std::span<const MaterialPtr> materials, size_t subMesh) {
+    return materials.empty() ? nullptr : materials[std::min(subMesh, materials.size() - 1)].get();
+}

@@ -9,6 +9,7 @@
 namespace {
 
 constexpr float kWeldsPerMetre = 5000;
+constexpr float kBroadArea = 0.15f;
 
 void AddFace(std::vector<Vertex>& vertices, std::vector<uint32_t>& indices, Vec3 center, Vec3 normal, Vec3 up) {
     const Vec3 right = glm::cross(normal, up);
@@ -101,6 +102,22 @@ Mesh& Mesh::Hull() {
     }
     m_Hull = Create(std::move(welded), std::move(indices));
     return *m_Hull;
+}
+
+const std::vector<BroadTriangle>& Mesh::BroadTriangles() {
+    if (m_BroadTriangles) return *m_BroadTriangles;
+
+    m_BroadTriangles.emplace();
+    for (uint32_t part = 0; part < m_SubMeshes.size(); ++part) {
+        const auto corner = [&](uint32_t i) {
+            return m_Vertices[m_Indices[m_SubMeshes[part].firstIndex + i]].position;
+        };
+        for (uint32_t i = 0; i + 2 < m_SubMeshes[part].indexCount; i += 3) {
+            const Vec3 a = corner(i), b = corner(i + 1), c = corner(i + 2);
+            if (Length(glm::cross(b - a, c - a)) / 2 >= kBroadArea) m_BroadTriangles->push_back({a, b, c, part});
+        }
+    }
+    return *m_BroadTriangles;
 }
 
 GpuMesh& Mesh::Upload() {

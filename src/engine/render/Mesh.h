@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "engine/render/Bitmap.h"
@@ -20,6 +21,12 @@ struct Vertex {
 struct SubMesh {
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
+};
+
+// A triangle big enough to hide things behind it.
+struct BroadTriangle {
+    Vec3 a, b, c;
+    uint32_t subMesh;
 };
 
 // An axis-aligned box; empty until it includes a point.
@@ -58,6 +65,7 @@ public:
 
     // For the renderer: the same triangles with normals that agree at corners, so that they swell without gaps.
     Mesh& Hull();
+    const std::vector<BroadTriangle>& BroadTriangles();
     GpuMesh& Upload();
 
 private:
@@ -66,5 +74,6 @@ private:
     std::vector<SubMesh> m_SubMeshes;
     MeshBounds m_Bounds;
     MeshPtr m_Hull;
+    std::optional<std::vector<BroadTriangle>> m_BroadTriangles;
     std::unique_ptr<GpuMesh> m_Gpu;
 };

@@ -98,6 +98,23 @@ TEST_F(RendererTest, EqualGoodsShareOneCallAndUnseenOnesCostNothing) {
     EXPECT_EQ(Renderer::LastFrame().triangles, 1200);
 }
 
+TEST_F(RendererTest, AWallSparesWhatItHidesButGlassAndAnEdgeDoNot) {
+    // It runs past the eye, as the walls of a room do.
+    MeshRenderer& wall = Box({1, 0, 1}, {0.1f, 20, 8}, Material::Unlit(kRed));
+    MeshRenderer& goods = Box({3, 0, 6}, Vec3(0.4f), Material::Unlit(kGreen));
+    const auto triangles = [] {
+        Renderer::DrawFrame(kSize.x, kSize.y);
+        return Renderer::LastFrame().triangles;
+    };
+    EXPECT_EQ(triangles(), 12);
+    wall.GetMaterial()->blend = BlendMode::Transparent;
+    EXPECT_EQ(triangles(), 24);
+
+    wall.GetMaterial()->blend = BlendMode::Opaque;
+    goods.GetNode().SetPosition({1.29f, 0, 6});
+    EXPECT_GT(CountPixels(kGreen), 0);
+}
+
 TEST_F(RendererTest, AnOutlineRingsOnlyTheObjectThatOwnsItsMaterial) {
     const Color outline = Environment::Current().outlineColor = kGreen;
     MeshRenderer& aimed = Box({-1, 0, 4}, Vec3(1));

@@ -16,10 +16,12 @@ constexpr float kSmallRadius = 0.75f;
 // Things in the hands get the nearest slice of the depth buffer, and the world the rest.
 constexpr float kOnTopDepth = 0.1f;
 constexpr float kOnTopReach = 8;
-constexpr float kOutlinePixelsAUnit = 0.7f / 720;
+constexpr float kOutlinePixelsAUnit = 0.95f / 720;
 constexpr float kDecalFirst = 1e4f;
 
 void SetDepthSlice(bool isOnTop) { glDepthRangef(isOnTop ? 0 : kOnTopDepth, isOnTop ? kOnTopDepth : 1); }
+
+bool IsMirrored(const Mat4& toWorld) { return glm::determinant(glm::mat3(toWorld)) < 0; }
 
 void SetSwitch(GLenum capability, bool isOn) { isOn ? glEnable(capability) : glDisable(capability); }
 
@@ -71,23 +73,35 @@ void ScenePass::Add(Mesh& mesh, std::span<const MaterialPtr> materials, const Ma
         return;
     }
 
-    const float distance = Distance(center, Eye());
-    const MeshInstance instance(toWorld, Rgba(options.tint), m_Lighting.PlaceLight(center));
-    MeshKey key{.mesh = &mesh,
-                .isOnTop = IsOnTop(options.node, center),
-                .isLarge = m_Lighting.map && radius > kSmallRadius,
-                .isMirrored = glm::determinant(glm::mat3(toWorld)) < 0};
-    if (options.outline > 0 && drawOutlines) m_Outlines.push_back({key, instance, options.outline});
-    if (materials.empty()) return;
+    m_Candidates.push_back({&mesh, materials, toWorld, options, center, half});
+    if (radius > kSmallRadius) {
+        m_Occlusion.Add(mesh, materials, m_Viewpoint.viewProjection * toWorld,
+                        m_Viewpoint.ShowsClockwise(IsMirrored(toWorld)));
+    }
+}
 
-    const size_t parts = mesh.SubMeshes().size();
+void ScenePass::Queue(const Candidate& candidate) {
+    const auto& [mesh, materials, toWorld, options, center, half] = candidate;
+    const Footprint footprint = m_Viewpoint.FootprintOf(center, half);
+    const bool isOnTop = IsOnTop(options.node, center);
+    if (!isOnTop && m_Occlusion.Hides(footprint)) return;
+
+    const float distance = Distance(center, Eye()), radius = Length(half);
+    const MeshInstance instance(toWorld, Rgba(options.tint), m_Lighting.PlaceLight(center));
+    MeshKey key{.mesh = mesh,
+                .isOnTop = isOnTop,
+                .isLarge = m_Lighting.map && radius > kSmallRadius,
+                .isMirrored = IsMirrored(toWorld)};
+    if (options.outline > 0 && drawOutlines) m_Outlines.push_back({key, instance, options.outline});
+
+    const size_t parts = mesh->SubMeshes().size();
     for (size_t slot = 0; slot < std::max(parts, materials.size()); ++slot) {
         key.subMesh = static_cast<uint32_t>(std::min(slot, parts - 1));
-        key.material = materials[std::min(slot, materials.size() - 1)].get();
-        if (!key.material || mesh.SubMeshes()[key.subMesh].indexCount == 0) continue;
+        key.material = MaterialOf(materials, slot);
+        if (!key.material || mesh->SubMeshes()[key.subMesh].indexCount == 0) continue;
         if (key.material->IsBlended()) {
-            m_Blended.push_back({distance + (key.material->decal ? kDecalFirst : 0), key.isOnTop,
-                                 m_Viewpoint.Covered(center, half), BlendedMesh{key, instance}});
+            m_Blended.push_back({distance + (key.material->decal ? kDecalFirst : 0), key.isOnTop, footprint,
+                                 BlendedMesh{key, instance}});
         } else {
             // By the far side, so that a room comes after what stands in it.
             m_Opaque.Add(key, instance, key.isOnTop ? 0 : distance + radius);
@@ -111,10 +125,13 @@ void ScenePass::Add(const DrawList& list, const Mat4& toWorld, const WorldDrawOp
     };
     const FlatPlacement placement{toWorld, options.tint * Color{light.r, light.g, light.b, 1}, {tilt(0), tilt(1)}};
     m_Blended.push_back({Distance(center, Eye()) - options.sortBias, options.onTop || IsOnTop(options.node, center),
-                         m_Viewpoint.Covered(center, half), BlendedList{&list, placement}});
+                         m_Viewpoint.FootprintOf(center, half), BlendedList{&list, placement}});
 }
 
 void ScenePass::Prepare() {
+    std::erase_if(m_Blended, [&](const Blended& list) { return !list.isOnTop && m_Occlusion.Hides(list.footprint); });
+    for (const Candidate& candidate : m_Candidates) Queue(candidate);
+
     const auto upload = [](const MeshKey& key) {
         if (key.material->texture) key.material->texture->Upload();
     };
@@ -131,9 +148,9 @@ void ScenePass::BatchBlended() {
     std::ranges::stable_sort(m_Blended, {}, [](const Blended& item) { return std::pair(item.isOnTop, -item.depth); });
     PaintOrder order;
     for (const Blended& item : m_Blended) {
-        const size_t earliest = order.Earliest(item.covered);
+        const size_t earliest = order.Earliest(item.footprint.area);
         const auto* mesh = std::get_if<BlendedMesh>(&item.what);
-        order.Mark(item.covered,
+        order.Mark(item.footprint.area,
                    mesh ? Join(*mesh, earliest) : Join(std::get<BlendedList>(item.what), item.isOnTop, earliest));
     }
 }
@@ -211,8 +228,7 @@ unsigned ScenePass::FeaturesOf(const MeshKey& key) const {
 }
 
 void ScenePass::SetFacing(const MeshKey& key, bool isTwoSided) const {
-    const bool isUpsideDown = m_Viewpoint.rows == Viewpoint::Rows::TopFirst;
-    glFrontFace(key.isMirrored == isUpsideDown ? GL_CW : GL_CCW);
+    glFrontFace(m_Viewpoint.ShowsClockwise(key.isMirrored) ? GL_CW : GL_CCW);
     SetSwitch(GL_CULL_FACE, !isTwoSided);
     SetDepthSlice(key.isOnTop);
 }

@@ -8,6 +8,7 @@
 #include "engine/render/gl/FlatBatch.h"
 #include "engine/render/gl/Lighting.h"
 #include "engine/render/gl/MeshBatches.h"
+#include "engine/render/gl/Occlusion.h"
 
 // One picture of the world: add what is in it, Prepare, bind a framebuffer, Draw.
 class ScenePass final : public RenderView {
@@ -30,6 +31,14 @@ public:
     int mipLimit = 0;
 
 private:
+    // A mesh in view, which waits until it is known what hides it.
+    struct Candidate {
+        Mesh* mesh;
+        std::span<const MaterialPtr> materials;
+        Mat4 toWorld;
+        MeshDrawOptions options;
+        Vec3 center, halfSize;
+    };
     struct BlendedMesh {
         MeshKey key;
         MeshInstance instance;
@@ -42,7 +51,7 @@ private:
     struct Blended {
         float depth;
         bool isOnTop;
-        Rect covered;
+        Footprint footprint;
         std::variant<BlendedMesh, BlendedList> what;
     };
     struct BlendedCall {
@@ -56,6 +65,7 @@ private:
     };
 
     bool IsOnTop(const Node* node, Vec3 center) const;
+    void Queue(const Candidate& candidate);
     void BatchBlended();
     size_t Join(const BlendedMesh& mesh, size_t earliest);
     size_t Join(const BlendedList& flat, bool isOnTop, size_t earliest);
@@ -68,6 +78,8 @@ private:
 
     Viewpoint m_Viewpoint;
     Lighting m_Lighting;
+    Occlusion m_Occlusion;
+    std::vector<Candidate> m_Candidates;
     MeshBatches m_Opaque;
     std::vector<Outline> m_Outlines;
     std::vector<Blended> m_Blended;

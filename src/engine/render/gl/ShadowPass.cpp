@@ -33,7 +33,7 @@ public:
         if (options.node && DrawOnTop::Covers(*options.node)) return;
 
         for (uint32_t part = 0; part < mesh.SubMeshes().size(); ++part) {
-            const MaterialPtr& material = materials[std::min<size_t>(part, materials.size() - 1)];
+            const Material* material = MaterialOf(materials, part);
             if (material && material->blend == BlendMode::Opaque) m_Batches.Add({&mesh, nullptr, part}, toWorld, 0);
         }
     }

@@ -42,14 +42,20 @@ float Viewpoint::RadiusInPixels(Vec3 center, float radius) const {
     return radius * std::abs(projection[1][1]) * 0.5f * static_cast<float>(size.y) / distance;
 }
 
-Rect Viewpoint::Covered(Vec3 center, Vec3 halfSize) const {
-    Rect covered{Vec2(1), Vec2(0)};
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 side(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
-        const Vec4 clip = viewProjection * Vec4(center + side * halfSize, 1);
-        if (!(clip.w > 0)) return {Vec2(0), Vec2(1)};
-        const Vec2 place = glm::clamp(Vec2(clip) / clip.w * 0.5f + 0.5f, 0.0f, 1.0f);
-        covered = {glm::min(covered.min, place), glm::max(covered.max, place)};
+Footprint Viewpoint::FootprintOf(Vec3 center, Vec3 halfSize) const {
+    const Vec4 middle = viewProjection * Vec4(center, 1);
+    const Vec4 x = viewProjection[0] * halfSize.x, y = viewProjection[1] * halfSize.y,
+               z = viewProjection[2] * halfSize.z;
+    const float distance = middle.w - std::abs(x.w) - std::abs(y.w) - std::abs(z.w);
+    if (!(distance > 0)) return {{Vec2(0), Vec2(1)}, 0};
+
+    Vec2 low(1), high(-1);
+    for (const Vec4& edge : {middle + x + y, middle + x - y, middle - x + y, middle - x - y}) {
+        for (const Vec4& corner : {edge + z, edge - z}) {
+            const Vec2 place = Vec2(corner) / corner.w;
+            low = glm::min(low, place);
+            high = glm::max(high, place);
+        }
     }
-    return covered;
+    return {{glm::max(low, -1.0f) * 0.5f + 0.5f, glm::min(high, 1.0f) * 0.5f + 0.5f}, distance};
 }

@@ -4,6 +4,12 @@
 
 #include "engine/render/Mesh.h"
 
+// The part of a picture that a box covers.
+struct Footprint {
+    Rect area;       // in 0..1; everything if the box reaches behind the eye
+    float distance;  // of its nearest corner, along the line of sight
+};
+
 // Where a picture is taken from, and what lies within it.
 class Viewpoint {
 public:
@@ -19,8 +25,9 @@ public:
 
     bool Contains(Vec3 center, Vec3 halfSize) const;
     float RadiusInPixels(Vec3 center, float radius) const;
-    // In 0..1 of the picture; all of it if the box reaches behind the eye.
-    Rect Covered(Vec3 center, Vec3 halfSize) const;
+    Footprint FootprintOf(Vec3 center, Vec3 halfSize) const;
+    // Whether the fronts of an object's triangles run clockwise in the picture.
+    bool ShowsClockwise(bool isMirrored) const { return isMirrored == (rows == Rows::TopFirst); }
 
     Vec3 eye{0};
     Quat rotation{1, 0, 0, 0};
