@@ -89,7 +89,7 @@ void main() {
     vec4 facing = vec4(uSunLight.rgb * clamp(dot(normal, uToSun.xyz) * 1.4, 0.0, 1.0),
                        0.87 + dot(normal, vec3(0.065, 0.125, -0.04)) - 0.05 * normal.x * normal.x);
     // What faces down is lit from the warm floor.
-    vColor.rgb *= 1.0 + vec3(0.17, 0.11, 0.04) * max(-normal.y, 0.0);
+    vColor.rgb *= 1.0 + vec3(0.08, 0.07, 0.05) * max(-normal.y, 0.0);
 #ifdef PIXEL_LIGHT
     vIndoorLight = uIndoorLight.rgb;
     vOutdoorLight = uOutdoorLight.rgb;

@@ -59,3 +59,5 @@ private:
 inline const Material* MaterialOf(std::span<const MaterialPtr> materials, size_t subMesh) {
     return materials.empty() ? nullptr : materials[std::min(subMesh, materials.size() - 1)].get();
 }
+
+inline bool IsOpaque(const Material* material) { return material && material->blend == BlendMode::Opaque; }

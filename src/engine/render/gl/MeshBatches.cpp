@@ -38,7 +38,8 @@ void DrawInstances(Mesh& mesh, uint32_t subMesh, std::span<const MeshInstance> i
         glVertexAttribDivisor(kFirstInstanceAttribute + i, 1);
     }
 
-    const SubMesh& part = mesh.SubMeshes()[subMesh];
+    const SubMesh part =
+        subMesh == kWholeMesh ? SubMesh{0, uint32_t(mesh.Indices().size())} : mesh.SubMeshes()[subMesh];
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(part.indexCount), GL_UNSIGNED_INT,
                             reinterpret_cast<const void*>(part.firstIndex * sizeof(uint32_t)),
                             static_cast<GLsizei>(instances.size()));

@@ -16,6 +16,9 @@ struct MeshInstance {
     Vec4 placeLight;
 };
 
+// As a sub-mesh: all of them at once.
+inline constexpr uint32_t kWholeMesh = ~0u;
+
 // Objects that agree in all of this are drawn by one call.
 struct MeshKey {
     Mesh* mesh = nullptr;

@@ -19,8 +19,7 @@ void Occlusion::Add(Mesh& mesh, std::span<const MaterialPtr> materials, const Ma
         return Vec3((clip.x + clip.w) * (kWidth / 2), (clip.y + clip.w) * (kHeight / 2), clip.w);
     };
     for (const BroadTriangle& triangle : mesh.BroadTriangles()) {
-        const Material* material = MaterialOf(materials, triangle.subMesh);
-        if (!material || material->blend != BlendMode::Opaque) continue;
+        if (!IsOpaque(MaterialOf(materials, triangle.subMesh))) continue;
         Fill(project(triangle.a), project(triangle.b), project(triangle.c), showsClockwise);
     }
 }

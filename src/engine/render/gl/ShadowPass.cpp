@@ -30,11 +30,13 @@ public:
              const MeshDrawOptions& options) override {
         const MeshBounds bounds = mesh.Bounds().Transformed(toWorld);
         if (materials.empty() || !Sees(bounds.Center(), Length(bounds.Size()) * 0.5f)) return;
+        if (!m_Sun.Contains(bounds.Center(), bounds.Size() * 0.5f)) return;
         if (options.node && DrawOnTop::Covers(*options.node)) return;
 
+        if (std::ranges::all_of(materials, [](const MaterialPtr& material) { return IsOpaque(material.get()); }))
+            return m_Batches.Add({&mesh, nullptr, kWholeMesh}, toWorld, 0);
         for (uint32_t part = 0; part < mesh.SubMeshes().size(); ++part) {
-            const Material* material = MaterialOf(materials, part);
-            if (material && material->blend == BlendMode::Opaque) m_Batches.Add({&mesh, nullptr, part}, toWorld, 0);
+            if (IsOpaque(MaterialOf(materials, part))) m_Batches.Add({&mesh, nullptr, part}, toWorld, 0);
         }
     }
 
