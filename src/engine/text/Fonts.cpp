@@ -75,6 +75,8 @@ Candidates& CandidatesFor(bool bold) {
     const auto addFamily = [&](const char* family) {
         FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
     };
+    // The regular weight is too thin to read on a screen, and the medium one may be a family of its own.
+    if (!bold) addFamily("Quicksand Medium");
     addFamily("Quicksand");
     std::ranges::for_each(kFallbackFamilies, addFamily);
     addFamily(library.hanFamily.c_str());

@@ -15,6 +15,8 @@ constexpr float kTolerance = 0.002f;
 
 constexpr float kSmallestShrink = 0.2f;
 constexpr float kSmallestShrinkToKeepWords = 0.6f;
+constexpr float kSmallestShrinkOnOneLine = 0.75f;
+constexpr float kGainWorthALine = 1.15f;
 constexpr float kShrinkStep = 0.95f;
 constexpr char32_t kFirstRightToLeft = 0x590;
 
@@ -84,7 +86,8 @@ void TextLayout::ShapeRuns() {
 }
 
 TextLayout::Line TextLayout::MakeLine(size_t begin, size_t end) const {
-    while (m_Style.wrap && end > begin && m_Text.characters[end - 1] == ' ') --end;
+    // Whoever types a space sees the caret move.
+    while ((m_Style.wrap || end < m_Text.characters.size()) && end > begin && m_Text.characters[end - 1] == ' ') --end;
     Line line{begin, end, 0, begin == end ? 1.0f : 0.0f};
     for (size_t i = begin; i < end; ++i) {
         line.width += m_Advances[i];
@@ -96,7 +99,7 @@ TextLayout::Line TextLayout::MakeLine(size_t begin, size_t end) const {
 
 TextLayout::Lines TextLayout::Break(float width) const {
     const std::u32string& text = m_Text.characters;
-    const bool wraps = m_Style.wrap && width > 0;
+    const bool wraps = width > 0;
     Lines result;
     size_t begin = 0;
     size_t lastChance = 0;
@@ -127,7 +130,9 @@ TextLayout::Lines TextLayout::Break(float width) const {
     return result;
 }
 
-Vec2 TextLayout::Measure(float width) const { return Break(width / m_Style.size).extent * m_Style.size; }
+Vec2 TextLayout::Measure(float width) const {
+    return Break(m_Style.wrap ? width / m_Style.size : 0).extent * m_Style.size;
+}
 
 // The lines, and the factor by which they were shrunk to fit a room given in ems.
 std::pair<TextLayout::Lines, float> TextLayout::Fit(Vec2 room) const {
@@ -137,15 +142,22 @@ std::pair<TextLayout::Lines, float> TextLayout::Fit(Vec2 room) const {
         return Clamp(std::min(along(0), along(1)), kSmallestShrink, 1);
     };
 
-    Lines lines = Break(room.x);
-    if (!m_Style.shrink) return {lines, 1};
-    if (!m_Style.wrap) return {lines, fittingFactor(lines)};
+    if (!m_Style.shrink) return {Break(m_Style.wrap ? room.x : 0), 1};
 
+    // A long translation takes a second line before it gets tiny. What a player types stays on its one line.
+    const Lines unbroken = Break(0);
+    const float unbrokenFactor = fittingFactor(unbroken);
+    if (!m_Style.wrap && (unbrokenFactor > kSmallestShrinkOnOneLine || !m_Style.rich || room.y <= 0))
+        return {unbroken, unbrokenFactor};
+
+    Lines lines = Break(room.x);
     float factor = 1;
     while (fittingFactor(lines) < factor || (lines.splitsWord && factor > kSmallestShrinkToKeepWords)) {
         factor *= kShrinkStep;
         lines = Break(room.x / factor);
     }
+    if (!m_Style.wrap && (lines.splitsWord || factor < unbrokenFactor * kGainWorthALine))
+        return {unbroken, unbrokenFactor};
     return {lines, factor};
 }
 

@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr float kFinestAngle = 0.003f;  // radians: about two pixels
+
 // Never destroyed, because canvases may outlive any static.
 std::vector<Canvas*>& Listed() {
     static auto& canvases = *new std::vector<Canvas*>;
@@ -51,10 +53,8 @@ TexturePtr TextureOf(std::shared_ptr<DrawList> painting, Vec2 pixels) {
 Canvas& Canvas::Add(Node& node, Mode mode, Vec2 size) {
     Canvas& canvas = node.Add<Canvas>();
     canvas.m_Mode = mode;
-    if (mode != Mode::Screen) {
-        canvas.m_Painting = std::make_shared<DrawList>();
-        node.Add<CanvasDrawable>(canvas);
-    }
+    canvas.m_Painting = std::make_shared<DrawList>();
+    Renderer::SetOverlay(Ui::PaintScreen);
     return canvas.Size(size.x, size.y);
 }
 
@@ -62,13 +62,14 @@ Canvas& Canvas::AddScreen(Node& node, int sortOrder) {
     Canvas& canvas = Add(node, Mode::Screen, kReferenceSize);
     canvas.m_SortOrder = sortOrder;
     canvas.FitWindow();
-    Renderer::SetOverlay(Ui::PaintScreen);
     return canvas;
 }
 
 Canvas& Canvas::AddWorld(Node& node, Vec2 size, float metresPerUnit) {
     node.SetLocalScale(metresPerUnit);
-    return Add(node, Mode::World, size);
+    Canvas& canvas = Add(node, Mode::World, size);
+    node.Add<CanvasDrawable>(canvas);
+    return canvas;
 }
 
 Canvas& Canvas::AddTexture(Node& node, Vec2 size, float pixelsPerUnit) {
@@ -131,22 +132,16 @@ bool Canvas::ShowsFrom(Vec3 eye) const {
 }
 
 void Canvas::Submit(RenderView& view) {
-    if (m_Mode == Mode::Texture)
-        RepaintTexture();
-    else
-        SubmitToWorld(view);
-}
-
-void Canvas::SubmitToWorld(RenderView& view) {
     if (!ShowsFrom(view.Eye())) return;
     const Mat4& pose = GetNode().WorldMatrix();
+    const float metresPerUnit = Length(pose[0]);
     // The whole diagonal, since children may reach beyond the canvas; without a size it is as large as it likes.
-    const float radius = glm::length(GetSize()) * glm::length(Vec3(pose[0]));
+    const float radius = glm::length(GetSize()) * metresPerUnit;
     if ((radius > 0 && !view.Sees(pose[3], radius)) || !IsRoot()) return;
 
     LayOutNow();
     m_Painting->Clear();
-    Painter::PaintForWorld(*m_Painting, *this);
+    Painter::PaintForWorld(*m_Painting, *this, Distance(pose[3], view.Eye()) * kFinestAngle / metresPerUnit);
     if (m_Painting->IsEmpty()) return;
     view.Add(*m_Painting, pose,
              {.node = &GetNode(), .onTop = onTop, .twoSided = twoSided, .lit = lit, .sortBias = sortBias});

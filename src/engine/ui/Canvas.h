@@ -39,6 +39,7 @@ public:
     bool ShowsFrom(Vec3 eye) const;
     void PaintScreen(DrawList& list);
     void Submit(RenderView& view);
+    void RepaintTexture();
 
     ~Canvas() override;
 
@@ -54,8 +55,6 @@ protected:
     void WhenDisabled() override;
 
 private:
-    void SubmitToWorld(RenderView& view);
-    void RepaintTexture();
     static Canvas& Add(Node& node, Mode mode, Vec2 size);
 
     Mode m_Mode = Mode::Screen;

@@ -73,7 +73,7 @@ WindowParts Window(Node& parent, std::string titleTerm, Vec2 size, std::string_v
     Dim(root);
     Image& panel = Panel(root).AsColumn().Size(size.x, size.y).At(Anchor::Center);
 
-    Image& header = Box(panel, accent, kPanelRadius).Named("Header").Height(kHeaderHeight);
+    Image& header = Box(panel, accent, kPanelRadius - 1).Named("Header").Height(kHeaderHeight);
     header.AsRow(kGap, {kPadding + 2, 0, kSmallestTarget + 2 * kGap, 0}).AlignItems(Align::Center);
     header.box.squareBottom = true;
     header.box.bottomTint = kWhite * 0.9f;

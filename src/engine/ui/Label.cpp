@@ -194,7 +194,7 @@ void Label::MakeQuads(Painter& painter) {
 
 void Label::Paint(Painter& painter) {
     const float alpha = m_Style.color.a;
-    if (Text().empty() || alpha <= 0 || m_Style.size <= 0) return;
+    if (Text().empty() || alpha <= 0 || painter.IsTooFineToSee(m_Style.size)) return;
     const Cache& cache = Typeset();
     MakeQuads(painter);
 

@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kWorldCornerPixels = 16;
 constexpr float kLargestCornerPixels = 96;
+constexpr float kPixelsWorthABatch = 12000;
 constexpr float kScaleTolerance = 0.001f;
 constexpr float kShadowDrop = 0.35f;
 constexpr Color kShadowColor = Theme::kInk.WithAlpha(0.3f);
@@ -25,8 +26,10 @@ void Painter::PaintSharp(DrawList& list, Widget& root, float pixelsPerUnit) {
     Painter(list, pixelsPerUnit).PaintNode(root, &root, toList, GroupEffect::At(&root.GetNode()));
 }
 
-void Painter::PaintForWorld(DrawList& list, Widget& root) {
-    Painter(list, 0).PaintNode(root, &root, Mat4(1), GroupEffect::At(&root.GetNode()));
+void Painter::PaintForWorld(DrawList& list, Widget& root, float finestDetail) {
+    Painter painter(list, 0);
+    painter.m_FinestDetail = finestDetail;
+    painter.PaintNode(root, &root, Mat4(1), GroupEffect::At(&root.GetNode()));
 }
 
 void Painter::PaintNode(Node& node, Widget* widget, const Mat4& toList, GroupEffect groups) {
@@ -114,14 +117,26 @@ void Painter::Box(const Rect& area, Color color, const BoxStyle& style) {
     if (style.borderWidth > 0) Rounded(rect, {radius, style.borderWidth}, style.borderColor, style.borderColor, true);
 }
 
+// A software renderer fills several times faster without a texture.
+bool Painter::IsWorthItsOwnBatch(const Rect& rect) const {
+    const Vec2 pixels = glm::max(rect.Size(), 0.0f) * m_PixelsPerUnit;
+    return pixels.x * pixels.y > kPixelsWorthABatch;
+}
+
+void Painter::Plain(const Rect& rect, Color top, Color bottom) {
+    const Sprite solid =
+        IsWorthItsOwnBatch(rect) ? Sprite() : GetAtlas().RoundedSquare(int(kWorldCornerPixels), 0, 0).sprite;
+    const auto corner = [&](float x, float y, Color color) {
+        return DrawVertex{ToList(Vec2(x, y)), solid.uv.At(Vec2(0.5f)), Faded(color)};
+    };
+    m_List.AddQuad(solid.texture, corner(rect.min.x, rect.min.y, bottom), corner(rect.min.x, rect.max.y, top),
+                   corner(rect.max.x, rect.max.y, top), corner(rect.max.x, rect.min.y, bottom));
+}
+
 void Painter::Rounded(const Rect& rect, Edge edge, Color top, Color bottom, bool isHollow) {
     const float corner = std::max(edge.radius, edge.border) + edge.blur;
-    if (corner <= 0) {
-        const Sprite solid = GetAtlas().RoundedSquare(int(kWorldCornerPixels), 0, 0).sprite;
-        const Vec2 uv = solid.uv.At(Vec2(0.5f));
-        m_List.AddQuad(solid.texture, {ToList(rect.min), uv, Faded(bottom)},
-                       {ToList(Vec2(rect.min.x, rect.max.y)), uv, Faded(top)}, {ToList(rect.max), uv, Faded(top)},
-                       {ToList(Vec2(rect.max.x, rect.min.y)), uv, Faded(bottom)});
+    if (IsTooFineToSee(corner)) {
+        if (!isHollow && edge.blur == 0) Plain(rect, top, bottom);
         return;
     }
 
@@ -132,8 +147,11 @@ void Painter::Rounded(const Rect& rect, Edge edge, Color top, Color bottom, bool
         GetAtlas().RoundedSquare(int(edge.radius * density + 0.01f), border, RoundToInt(edge.blur * density));
     const float kept = area.Size().x / 2 - 1;
     sprite.border = {kept, kept, kept, kept};
-    const Vec2 margin = -area.min / density;
-    Sliced(sprite, {rect.min - margin, rect.max + margin}, 1 / density, top, bottom, isHollow);
+    const Rect outer = Insets(area.min.x / density).Shrink(rect);
+    const Rect middle{outer.min + kept * (1 / density), outer.max - kept * (1 / density)};
+    const bool fillsApart = !isHollow && top == bottom && IsWorthItsOwnBatch(middle);
+    if (fillsApart) Plain(middle, top, bottom);
+    Sliced(sprite, outer, 1 / density, top, bottom, isHollow || fillsApart);
 }
 
 void Painter::Sliced(const Sprite& sprite, const Rect& rect, float borderScale, Color top, Color bottom,

@@ -12,8 +12,8 @@ class Painter {
 public:
     /// For a list in pixels, on which edges and letters are made to fall exactly.
     static void PaintSharp(DrawList& list, Widget& root, float pixelsPerUnit);
-    /// For a list in the root's own frame, to be seen from any distance.
-    static void PaintForWorld(DrawList& list, Widget& root);
+    /// For a list in the root's own frame, which leaves out corners and letters that are smaller than `finestDetail`.
+    static void PaintForWorld(DrawList& list, Widget& root, float finestDetail);
 
     void Box(const Rect& rect, Color color, const BoxStyle& style = {});
     /// `part` is the piece of `rect` that shows.
@@ -31,6 +31,7 @@ public:
     /// How many pixels of a letter or a corner to spend on a unit; 0 in the world, where nobody knows.
     float Density() const;
     Atlas& GetAtlas() const;
+    bool IsTooFineToSee(float length) const { return length * glm::length(m_AxisY) <= m_FinestDetail; }
     /// The nearest point that falls between pixels.
     Vec2 Snap(Vec2 point) const;
 
@@ -42,6 +43,8 @@ private:
     Painter(DrawList& list, float pixelsPerUnit) : m_List(list), m_PixelsPerUnit(pixelsPerUnit) {}
     void PaintNode(Node& node, Widget* widget, const Mat4& toList, GroupEffect groups);
     void Rounded(const Rect& rect, Edge edge, Color top, Color bottom, bool isHollow);
+    void Plain(const Rect& rect, Color top, Color bottom);
+    bool IsWorthItsOwnBatch(const Rect& rect) const;
     bool IsFarOutsideClip(const Widget& widget) const;
     Rect ToList(const Rect& rect) const;
     Vec2 ToList(Vec2 point) const { return m_Origin + m_AxisX * point.x + m_AxisY * point.y; }
@@ -49,6 +52,7 @@ private:
 
     DrawList& m_List;
     float m_PixelsPerUnit;
+    float m_FinestDetail = 0;
     Vec2 m_Origin{0}, m_AxisX{1, 0}, m_AxisY{0, 1};
     float m_Opacity = 1;
     Vec2 m_ChildShift{0};

@@ -116,6 +116,9 @@ void LayOut() {
 }
 
 void PaintScreen(DrawList& list) {
+    for (Canvas* canvas : Canvas::All()) {
+        if (canvas->GetMode() == Canvas::Mode::Texture) canvas->RepaintTexture();
+    }
     for (Canvas* canvas : Canvas::OnScreen()) canvas->PaintScreen(list);
 }
 

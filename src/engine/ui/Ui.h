@@ -14,6 +14,7 @@ namespace Ui {
 void HandleInput();
 /// For the frame loop: after the late updates.
 void LayOut();
+/// For the renderer, before it draws the world. Also brings the texture canvases up to date.
 void PaintScreen(DrawList& list);
 
 /// The topmost widget that blocks the pointer there, or null.
