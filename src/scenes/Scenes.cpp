@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/frame/CGameManager.h"
 #include "game/frame/LoadingScreen.h"
+#include "game/persistence/InventoryBase.h"
 #include "game/player/ControllerScreenUIExtManager.h"
 
 namespace scenes {
@@ -33,6 +34,7 @@ void UncoverDeveloperScene(const std::string& name) {
 
 void Start(const std::string& firstScene) {
     Audio::SetClipProvider(art::MakeSound);
+    InventoryBase::Stock();  // a broken content table stops the game here, not in the middle of play
     RegisterScenes();
     {
         // Ahead of the splash, so that the game can also begin in any other scene.

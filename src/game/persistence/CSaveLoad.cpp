@@ -13,8 +13,8 @@ using Reader = bool (*)(std::string_view, const Schema::Type&, void*);
 constexpr std::string_view kFileName = "savedGames_Release";
 constexpr int kMostRetries = 9;
 
-// A late game's files are about 5 MB each.
-constexpr std::size_t kLargestFile = 32 << 20;
+// A late game's files are under 8 MB each.
+constexpr std::size_t kLargestFile = 16 << 20;
 
 Path InDataFolder(std::string_view name) { return Files::DataFolder() / name; }
 Path CloudPath() { return InDataFolder("savedGames_Debug02.gd"); }

@@ -74,7 +74,7 @@ bool ReadInt(const Json& json, void* target) {
 bool FromJson(const Json& json, const Type& type, void* target);
 
 bool ReadList(const Json& json, const Type& type, void* list) {
-    if (!json.is_array()) return false;
+    if (!json.is_array() || json.size() > Schema::kMaxListLength) return false;
     if (type.element->kind == Kind::Bool) {
         json.get_to(*static_cast<std::vector<bool>*>(list));
         return true;
@@ -112,6 +112,19 @@ bool FromJson(const Json& json, const Type& type, void* target) {
     return false;
 }
 
+// The library sets no limit of its own, and its parser's callback would slow every load.
+bool IsNestedTooDeeply(std::string_view text) {
+    int nesting = 0;
+    bool isInString = false;
+    for (std::size_t i = 0; i < text.size() && nesting <= Schema::kMaxNesting; ++i) {
+        const char c = text[i];
+        if (c == '\\') ++i;
+        if (c == '"') isInString = !isInString;
+        if (!isInString) nesting += (c == '[' || c == '{') - (c == ']' || c == '}');
+    }
+    return nesting > Schema::kMaxNesting;
+}
+
 }  // namespace
 
 std::string Write(const Type& type, const void* record) {
@@ -119,10 +132,9 @@ std::string Write(const Type& type, const void* record) {
     return ToJson(type, record).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-// The library parses and frees without recursion, and FromJson goes no deeper than the record does.
 bool Read(std::string_view text, const Type& type, void* record) {
     try {
-        return ReadRecord(Json::parse(text), type, record);
+        return !IsNestedTooDeeply(text) && ReadRecord(Json::parse(text), type, record);
     } catch (const Json::exception&) {
         return false;
     }

@@ -14,8 +14,6 @@ namespace {
 using Schema::Kind;
 using Schema::Type;
 
-constexpr int kMaxNesting = 16;
-
 struct Unreadable {};
 
 void Require(bool condition) {
@@ -209,6 +207,7 @@ private:
     }
 
     void ParseElements(Object& array, std::size_t length, int nesting) {
+        Require(length <= Schema::kMaxListLength);
         array.kind = Kind::List;
         if (array.primitive != PrimitiveType::None) {
             array.bytes = TakeBytes(length, SizeOf(array.primitive));
@@ -230,7 +229,7 @@ private:
     Value ParseObject(RecordType record, int nesting) {
         const int id = Take<int>();
         const auto [entry, isNewId] = m_Objects.try_emplace(id);
-        Require(id != 0 && isNewId && nesting <= kMaxNesting);
+        Require(id != 0 && isNewId && nesting <= Schema::kMaxNesting);
         Object& object = entry->second;
         switch (record) {
             case RecordType::ClassWithMembersAndTypes: ParseMembers(object, &TakeClass(), nesting); break;

@@ -15,6 +15,10 @@ namespace Schema {
 
 enum class Kind { Bool, Int, Float, Date, String, Enum, Record, List, Optional };
 
+// A file that goes beyond these is forged. One byte of it can stand for a whole empty record.
+constexpr int kMaxNesting = 16;
+constexpr std::size_t kMaxListLength = 1 << 16;
+
 struct Type;
 
 struct Field {

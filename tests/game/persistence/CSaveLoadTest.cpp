@@ -1,0 +1,106 @@
+#include "game/persistence/CSaveLoad.h"
+
+#include "game/persistence/format/Nrbf.h"
+#include "tests/game/persistence/PlayerDataTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SaveLoadTest : public PlayerDataTest {
+protected:
+    static bool SaveWithMoney(int slot, float money) {
+        CPlayerData::m_CoinAmount = money;
+        return CGameData::instance.SaveGameData(slot);
+    }
+
+    /// In the game's order; -1 when no file reads.
+    static float LoadedMoney(int slot) {
+        return CSaveLoad::Load(slot) || CSaveLoad::LoadBackup(slot) ? CSaveLoad::m_SavedGame->m_CoinAmount : -1;
+    }
+
+    static void Truncate(const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }
+};
+
+TEST_F(SaveLoadTest, ADamagedSlotFallsBackToTheJsonCopyAndThenToTheBackup) {
+    ASSERT_TRUE(SaveWithMoney(2, 10));
+    EXPECT_FALSE(fs::exists(CSaveLoad::BackupPath(2)));
+    ASSERT_TRUE(SaveWithMoney(2, 20));
+    EXPECT_EQ(LoadedMoney(2), 20);
+
+    Truncate(Files::DataFolder() / "savedGames_Release2.gd");
+    EXPECT_EQ(LoadedMoney(2), 20);
+    Truncate(Files::DataFolder() / "savedGames_Release2.json");
+    EXPECT_EQ(LoadedMoney(2), 10);
+    Truncate(Files::DataFolder() / "savedGames_ReleaseBackupFile2.gd");
+    EXPECT_EQ(LoadedMoney(2), -1);
+}
+
+TEST_F(SaveLoadTest, ASlotFileThatCannotBeOpenedOrIsNoMainGameIsUnreadable) {
+    ASSERT_TRUE(SaveWithMoney(1, 10));
+    const CGameData otherGame{.m_CoinAmount = 99, .m_IsMainGame = false};
+    Files::Write(CSaveLoad::SlotPath(1), Nrbf::Write(Schema::TypeOf<CGameData>(), &otherGame));
+    EXPECT_EQ(LoadedMoney(1), 10);
+
+    fs::remove(CSaveLoad::SlotPath(1));
+    fs::create_directory(CSaveLoad::SlotPath(1));
+    EXPECT_EQ(LoadedMoney(1), 10);
+}
+
+TEST_F(SaveLoadTest, AFailedSaveSaysSoAndLeavesTheOldFilesWhole) {
+    const auto files = [] {
+        return std::array{Files::Read(CSaveLoad::SlotPath(0)), Files::Read(CSaveLoad::JsonPath(0)),
+                          Files::Read(CSaveLoad::BackupPath(0))};
+    };
+    const auto& statuses = Listen<CEventPlayer_OnSaveStatusUpdated>();
+    ASSERT_TRUE(SaveWithMoney(1, 5) && SaveWithMoney(0, 10) && SaveWithMoney(0, 20));
+    const auto before = files();
+
+    fs::create_directory(CSaveLoad::TempPath(0));
+    EXPECT_FALSE(SaveWithMoney(0, 30));
+    fs::remove(CSaveLoad::TempPath(0));
+
+    CGameData::instance.m_IsMainGame = false;  // what is written does not read back
+    EXPECT_FALSE(CSaveLoad::Save(0));
+    EXPECT_EQ(CSaveLoad::m_ValidateSaveCount, 10);
+    ExpectErrors(2);
+    EXPECT_TRUE(files() == before);
+
+    EXPECT_TRUE(SaveWithMoney(0, 40));
+    EXPECT_EQ(CSaveLoad::m_ValidateSaveCount, 0);
+    Step();
+    std::vector<bool> successes;
+    for (const auto& status : statuses) successes.push_back(status.m_IsSuccess);
+    EXPECT_EQ(successes, (std::vector{true, true, false, false, true}));
+}
+
+TEST_F(SaveLoadTest, MovingTheAutoSaveAsideRespectsSlotsThatSurviveAsJson) {
+    ASSERT_TRUE(SaveWithMoney(0, 10) && SaveWithMoney(1, 11));
+    fs::remove(CSaveLoad::SlotPath(0));
+    fs::remove(CSaveLoad::SlotPath(1));
+    CSaveLoad::AutoSaveMoveToEmptySaveSlot();
+
+    ASSERT_TRUE(SaveWithMoney(0, 20));
+    Truncate(CSaveLoad::SlotPath(0));
+    CSaveLoad::AutoSaveMoveToEmptySaveSlot();
+
+    ASSERT_TRUE(SaveWithMoney(0, 30));
+    CSaveLoad::AutoSaveMoveToEmptySaveSlot();
+    EXPECT_EQ((std::array{LoadedMoney(1), LoadedMoney(2), LoadedMoney(3)}), (std::array{11.f, 10.f, 20.f}));
+}
+
+TEST_F(SaveLoadTest, TheKeybindFileReadsBackAndSurvivesAFailedWrite) {
+    EXPECT_FALSE(CSaveLoad::LoadSetting());
+    const CSettingData binds{{{EGameBaseKey::F, KeyCode::G}}, {{EGameBaseKey::JStick_L1, EGamepadControlBtn::R3}}};
+    CSettingData::instance = binds;
+    ASSERT_TRUE(CSaveLoad::SaveSetting());
+
+    CSettingData::instance = {};
+    fs::create_directory(CSaveLoad::SettingPath() += ".tmp");
+    ExpectErrors(1);
+    EXPECT_FALSE(CSaveLoad::SaveSetting());
+    ASSERT_TRUE(CSaveLoad::LoadSetting());
+    EXPECT_TRUE(CSaveLoad::m_SavedSetting == binds);
+}
+
+}  // namespace
