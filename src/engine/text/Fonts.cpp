@@ -198,4 +198,30 @@ GlyphPicture Rasterize(const GlyphRequest& request) {
     return picture;
 }
 
+std::vector<OutlineStep> Outline(Face face, uint32_t glyph) {
+    using Steps = std::vector<OutlineStep>;
+    using Point = const FT_Vector*;
+    static constexpr auto add = [](void* steps, char command, std::initializer_list<Point> points) {
+        std::vector<float>& coordinates = static_cast<Steps*>(steps)->emplace_back(OutlineStep{command}).coordinates;
+        for (Point point : points) coordinates.insert(coordinates.end(), {float(point->x), float(point->y)});
+        return 0;
+    };
+    const FT_Outline_Funcs pen{[](Point to, void* steps) { return add(steps, 'M', {to}); },
+                               [](Point to, void* steps) { return add(steps, 'L', {to}); },
+                               [](Point c, Point to, void* steps) {
+                                   return add(steps, 'Q', {c, to});
+                               },
+                               [](Point c, Point d, Point to, void* steps) {
+                                   return add(steps, 'C', {c, d, to});
+                               }};
+
+    FT_Face outlines = TheLibrary().faces[face].outlines.get();
+    Steps steps;
+    if (FT_Load_Glyph(outlines, glyph, FT_LOAD_NO_SCALE) == 0)
+        FT_Outline_Decompose(&outlines->glyph->outline, &pen, &steps);
+    for (OutlineStep& step : steps)
+        for (float& coordinate : step.coordinates) coordinate /= outlines->units_per_EM;
+    return steps;
+}
+
 }  // namespace Fonts

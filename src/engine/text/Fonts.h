@@ -36,6 +36,12 @@ struct GlyphPicture {
     std::vector<uint8_t> coverage;
 };
 
+/// One piece of a glyph's outline, as in an SVG path: a letter, then x and y of each point, in ems with y up.
+struct OutlineStep {
+    char command;
+    std::vector<float> coordinates;
+};
+
 /// Chinese and Japanese share characters but draw them differently.
 void PreferLanguage(const std::string& code);
 
@@ -46,5 +52,6 @@ Face FaceFor(char32_t character, bool bold);
 std::vector<ShapedGlyph> Shape(std::u32string_view text, size_t begin, size_t end, Face face, bool rightToLeft);
 
 GlyphPicture Rasterize(const GlyphRequest& request);
+std::vector<OutlineStep> Outline(Face face, uint32_t glyph);
 
 }  // namespace Fonts

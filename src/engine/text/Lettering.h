@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/text/Fonts.h"
 
-// One line of text as the outlines of the game's bold face, for artwork. No shaping and no fallback fonts.
+// One line of text as the outlines of the game's bold face, for artwork. No fallback fonts.
 class Lettering {
 public:
     static constexpr float kCapHeight = 0.7f;
@@ -19,11 +20,7 @@ public:
     std::string SvgPath(Vec2 origin, float size) const;
 
 private:
-    struct Step {
-        char command;
-        std::vector<Vec2> points;
-    };
-
-    std::vector<Step> m_Steps;
+    Fonts::Face m_Face;
+    std::vector<Fonts::ShapedGlyph> m_Glyphs;
     float m_Width = 0;
 };

@@ -60,7 +60,7 @@ void BuildGround(Node& street) {
     AddRoad(b);
     b.Use(DeliveryBayPrint());
     b.Tile(plan::kDeliveryBay.Centre(0.004f), {plan::kDeliveryBay.Width(), plan::kDeliveryBay.Depth()});
-    AddModel(street, "Ground", b.Build());
+    AddModel(street, "Ground", b.Build()).Get<MeshRenderer>()->castShadow = false;
 
     AddSolid(street, Grown(kWorld, 2), -2, 0, "Ground");
     const float front = kPavement.maxZ;
