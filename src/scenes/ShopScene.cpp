@@ -1,6 +1,9 @@
 #include "engine/scene/Node.h"
 #include "scenes/Scenes.h"
+#include "scenes/screens/Popups.h"
+#include "scenes/screens/TaskList.h"
 #include "scenes/shop/GameStart.h"
+#include "scenes/shop/PlayerRig.h"
 #include "scenes/shop/Premises.h"
 
 namespace scenes {
@@ -14,12 +17,15 @@ void BuildShopScene([[maybe_unused]] Node& root) {
     [[maybe_unused]] const WorldLights lights = BuildPremises(root);
 
     // The player.
+    BuildPlayerRig(root);
 
     // The shop floor.
 
     // People and cards.
 
     // Screens.
+    BuildTaskList(root);
+    BuildPopups(root);
 }
 
 }  // namespace scenes

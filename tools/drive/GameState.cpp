@@ -9,12 +9,54 @@
 #include "game/frame/GameInstance.h"
 #include "game/frame/LoadingScreen.h"
 #include "game/persistence/CPlayerData.h"
+#include "game/player/InputManager.h"
+#include "game/player/InteractionPlayerController.h"
+#include "game/shop/InteractablePackagingBox_Item.h"
+#include "game/shop/InteractablePackagingBox_Shelf.h"
+#include "game/shop/Item.h"
+#include "game/shop/ShelfCompartment.h"
 #include "tools/drive/Lookup.h"
 #include "tools/drive/Pilot.h"
 
 namespace {
 
 bool IsReady() { return !LoadingScreen::IsBusy() && !(DoLoading::Instance && DoLoading::Instance->IsShown()); }
+
+using Player = InteractionPlayerController;
+
+/// A field that is null in a scene without a player.
+std::function<Json()> OfPlayer(Json (*read)(const Player&)) {
+    return [read] { return Player::Find() ? read(*Player::Find()) : Json(); };
+}
+
+Json Aimed(const Player& player) {
+    const Node* node = player.GetAimedNode();
+    return node ? Json(node->Name()) : Json("");
+}
+
+Json Hand(const Player& player) {
+    Json hand{{"items", Json::array()}, {"cards", Json::array()}, {"box", nullptr}, {"spray", nullptr}};
+    for (const Item* item : player.m_HoldItemList) hand["items"].push_back(EnumName(item->GetItemType()));
+    for (const CardData& card : CPlayerData::m_HoldCardDataList) hand["cards"].push_back(EnumName(card.monsterType));
+    if (const Item* can = player.m_CurrentHoldSprayItem) hand["spray"] = can->GetContentFill();
+    if (const InteractablePackagingBox_Item* box = player.m_CurrentHoldingItemBox) {
+        hand["box"] = {{"type", EnumName(box->m_ItemType)},
+                       {"amount", box->m_ItemCompartment->GetItemCount()},
+                       {"open", box->IsBoxOpened()}};
+    } else if (const InteractablePackagingBox_Shelf* crate = player.m_CurrentHoldingBoxShelf) {
+        hand["box"] = {{"type", EnumName(crate->GetBoxedObjectType())}};
+    }
+    return hand;
+}
+
+Json Carried(const Player& player) {
+    const InteractableObject* object = player.m_CurrentRaycastObject;
+    if (!object || !object->GetIsMovingObject()) return {};
+    return {{"position", ToJson(object->GetNode().Position())},
+            {"yaw", RoundToInt(EulerAngles(object->GetNode().Rotation()).y) % 360},
+            {"valid", object->CanBePlaced()},
+            {"snapped", object->IsSnapped()}};
+}
 
 /// Each field is worked out only when asked for, so that `until` costs little.
 const std::map<std::string, std::function<Json()>, std::less<>> kFields{
@@ -35,6 +77,13 @@ const std::map<std::string, std::function<Json()>, std::less<>> kFields{
     {"day", [] { return Json(CPlayerData::m_CurrentDay + 1); }},
 
     // The player.
+    {"mode", OfPlayer([](const Player& player) { return Json(EnumName(player.m_CurrentGameState)); })},
+    {"uiMode", OfPlayer([](const Player& player) { return Json(player.IsInUIMode()); })},
+    {"aimed", OfPlayer(Aimed)},
+    {"hand", OfPlayer(Hand)},
+    {"carried", OfPlayer(Carried)},
+    {"task", [] { return Json(CPlayerData::m_TutorialIndex); }},
+    {"gamepadMode", [] { return Json(InputManager::m_IsControllerActive); }},
 
     // The shop.
 

@@ -59,6 +59,9 @@ public:
     Widget& Justify(Align along);
     Widget& AlignItems(Align across);
     void SetSpacing(float gap);
+    Layout::Kind LayoutKind() const { return m_Layout.kind; }
+    /// Leaves the children where they are now, for good.
+    void FreezeLayout() { m_Layout.kind = Layout::Kind::None; }
     /// Layouts settle once a frame, after the late updates. This settles the widget and all below it at once.
     void LayOutNow();
 

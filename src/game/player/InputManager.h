@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/render/Sprite.h"
 #include "game/frame/CSingleton.h"
 #include "game/persistence/Keybinds.h"
 #include "game/player/EGameAction.h"
@@ -15,7 +14,8 @@ struct GameActionBaseKeyData {
     std::string actionName;
     EGameAction gameAction = EGameAction::None;
     EGameBaseKey baseKey = EGameBaseKey::None;
-    Sprite KeyImage = {};
+    /// The name of an icon; may be empty.
+    std::string KeyImage = {};
 
     std::string GetName() const;
 };
@@ -55,6 +55,7 @@ public:
     static std::vector<KeyCode> GetActionBindedKeyList(EGameAction action);
     static std::vector<EGamepadControlBtn> GetActionBindedGamepadBtnList(EGameAction action);
     static std::string GetActionName(EGameAction action);
+    static std::string GetActionImage(EGameAction action);
     /// The place of the action's first line in the keyboard table, or -1.
     static int GetActionIndex(EGameAction action);
     static KeyCode GetBaseKeycodeBind(EGameBaseKey baseKey);
@@ -106,13 +107,14 @@ private:
     static bool ReadAction(EGameAction action, Edge edge);
     static bool ReadBaseKey(EGameBaseKey baseKey, Edge edge);
     static bool ReadPadButton(EGamepadControlBtn button, Edge edge);
+    static bool IsHandKeyHeld(KeyCode fixedKey, EGameAction action);
 
     void WhenCreated() override;
-    void WhenStarted() override { Init(); }
+    void WhenStarted() override;
     void Update() override;
     void LateUpdate() override;
     void LoadKeybinds();
-    void FollowGamepadPlug();
+    static void PublishMoveKeys();
     void DetectMode();
     void CaptureKey();
     void CapturePadButton();
@@ -120,7 +122,6 @@ private:
     std::vector<KeybindBaseKey> m_KeybindBaseKeyListBeforeEdit;
     std::vector<KeybindBaseGamepadControl> m_KeybindBaseJoystickCtrlListBeforeEdit;
     std::vector<EGamepadControlBtn> m_ButtonsUsedByMenu;
-    bool m_HasGamepad = false;
     bool m_HasKeybindChanges = false;
     bool m_IsSliderActive = false;
     bool m_IsContollerDisabled = false;

@@ -53,6 +53,8 @@ public:
     virtual void PlayPlaceMoveObjectSFX();
     virtual void BoxUpObject(bool holdBox);
 
+    bool CanBePlaced() const { return m_IsMovingObjectValidState; }
+    bool IsSnapped() const { return m_IsSnappingPos; }
     bool GetIsBoxedUp() const { return m_IsBoxedUp; }
     bool GetIsMovingObject() const { return m_IsMovingObject; }
     InteractablePackagingBox_Shelf* GetPackagingBoxShelf() const { return m_InteractablePackagingBox_Shelf; }

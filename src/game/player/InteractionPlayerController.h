@@ -1,10 +1,11 @@
 #pragma once
 
+#include "engine/scene/Layers.h"
 #include "game/frame/CSingleton.h"
 #include "game/persistence/ContentEnums.h"
 #include "game/player/EGameAction.h"
 #include "game/player/EGameState.h"
-#include "game/player/PressTracking.h"
+#include "game/player/HoldRepeat.h"
 
 #include <vector>
 
@@ -33,6 +34,7 @@ class InteractableStorageCompartment;
 class InteractableTrashBin;
 class Item;
 class MeshRenderer;
+class PadPointer;
 class ParticleEmitter;
 class ShelfCompartment;
 class Walker;
@@ -46,6 +48,8 @@ struct CEventPlayer_OnSettingUpdated;
 class InteractionPlayerController : public CSingleton<InteractionPlayerController> {
 public:
     static constexpr int kHandCapacity = 8;
+    /// Where the head looks when play begins, in the frame of the controller's node.
+    static constexpr float kStartingYaw = -35;
 
     // Screens, the camera and the hints: InteractionPlayerController.cpp.
     /// A screen takes the input.
@@ -171,6 +175,7 @@ public:
     Ref<ImageFadeInOut> m_BlackBGWorldUIFade;
     Ref<CollectionBinderFlipAnimCtrl> m_CollectionBinderFlipAnimCtrl;
     Ref<InputTooltipListDisplay> m_InputTooltipListDisplay;
+    Ref<PadPointer> m_PadPointer;
     Ref<ConfirmTrashScreen> m_ConfirmTrashScreen;
     Ref<ConfirmGoNextDayScreen> m_ConfirmGoNextDayScreen;
     Ref<ConfirmSellShelfScreen> m_ConfirmSellShelfScreen;
@@ -225,9 +230,18 @@ private:
     bool IsPlayBlocked() const;
     bool AskForNextDay();
     void RunModeHandler();
+    void InterruptHeldActions();
     void ResetBothPresses();
-    void SetLookAndControls(bool isPlaying);
-    void AddContextHints();
+    void SetOutlineAndControls(bool isShown);
+    bool IsClicked(EGameAction action) const;
+    HoldRepeat::Fired StepPutKey();
+    HoldRepeat::Fired StepTakeKey();
+
+    // PlayerHints.cpp
+    void UpdateContextHints();
+    void UpdateNormalHints();
+    void UpdateStockingHints();
+    void SetHint(EGameAction action, bool isShown, bool isHold = false) const;
 
     // PlayerHand.cpp
     EItemType FrontItemType() const;
@@ -243,14 +257,10 @@ private:
 
     // PlayerPointing.cpp
     void RaycastNormalState();
-    Node* Aim(uint32_t layerMask) const;
-    Node* AimWithPointer(uint32_t layerMask) const;
+    Node* Aim(LayerMask layers) const;
+    Node* AimThrough(Vec2 screenPoint, LayerMask layers) const;
     void HoverObject(InteractableObject* obj);
-    void AimAtWorker(Node* hit);
-    void AimAtStock(Node* hit);
-    void AimAtCardFurniture(Node* hit);
-    void AimAtCleanser(Node* hit);
-    void AddNormalHints();
+    void AimWithEmptyHands();
     bool HandlePrimaryClick();
     bool HandleSecondaryClick();
     void ChooseCardForDisplay();
@@ -259,10 +269,7 @@ private:
     void RaycastHoldBoxState();
     void RaycastHoldItemState();
     void AimBoxAtCompartment(Node* hit);
-    void AimGoodsAtStock(Node* hit);
     void AimAtCleanserAndBin(Node* hit);
-    void AddHoldBoxHints();
-    void AddHoldItemHints();
     bool HandleBoxKeys();
     void UnloadHeldBox();
     void OfferBoxToBin();
@@ -285,11 +292,12 @@ private:
     // PlayerCards.cpp
     void RaycastViewCardAlbumState();
     void RaycastHoldCardState();
-    void AimAtAlbumCard();
+    bool CanOpenAlbum() const;
     void StartAlbumGuard();
 
     // PlayerStations.cpp
     void RaycastCashCounterState();
+    bool PressAtCounter();
     void RunPhoneMode();
     void SetStationed(bool isStationed);
 
@@ -300,8 +308,9 @@ private:
     void SprayOnce();
     void SilenceSpray();
 
-    PressLatch m_PrimaryPress{0};
-    PressLatch m_SecondaryPress{1};
+    // While set, the button's release does not act in the world.
+    bool m_IsResetMousePress = false;
+    bool m_IsResetRightMousePress = false;
     HoldRepeat m_MouseDownTime;
     HoldRepeat m_RightMouseDownTime;
     float m_MouseDownTimeTotal = 0;
@@ -334,6 +343,7 @@ private:
     bool m_IsDragging = false;
     Vec2 m_LastMousePosition{0};
 
+    bool m_IsObjectRotating = false;
     bool m_IsRotatingRight = false;
     RoutineHandle m_RotationRoutine;
     Vec3 m_BoxPhysicsDimension{0};

@@ -27,8 +27,6 @@ public:
     int m_TempShowTutorialIndex = 0;
 
 private:
-    enum class Fade { None, Showing, Hiding };
-
     void WhenCreated() override;
     void WhenEnabled() override;
     void WhenDisabled() override;
@@ -36,6 +34,6 @@ private:
     void OnGameDataFinishLoaded(const CEventPlayer_GameDataFinishLoaded&);
     void CountOnCards(ETutorialTaskCondition condition, float amount);
 
-    Fade m_Fade = Fade::None;
-    float m_CanvasGrpAlphaLerpTimer = 0;
+    bool m_IsVisible = true;
+    bool m_HasReplayedTotals = false;
 };

@@ -17,9 +17,3 @@ public:
 private:
     float m_Time = 0;
 };
-
-/// Keeps a mouse button's press from acting in the world once something else has used it.
-struct PressLatch {
-    int button;
-    bool isSpent = false;
-};

@@ -1,0 +1,178 @@
+#include "game/player/InputTooltipListDisplay.h"
+
+#include "engine/core/Lists.h"
+#include "engine/ui/Widget.h"
+#include "engine/ui/WidgetGroup.h"
+#include "game/frame/CEventManager.h"
+#include "game/frame/CGameManager.h"
+#include "game/frame/Events.h"
+#include "game/player/InputManager.h"
+#include "game/player/InputTooltipUI.h"
+#include "game/player/InteractionPlayerController.h"
+#include "game/tutorial/TutorialHandler.h"
+
+namespace {
+
+constexpr float kControlsFadeSeconds = 0.3f;
+constexpr float kBoxButtonSpacing = 50;
+/// The guided step in which the laptop has to stay open.
+constexpr int kOpenLaptopStep = 2;
+
+int CountBinds(EGameAction action) {
+    return InputManager::m_IsControllerActive ? Count(InputManager::GetActionBindedGamepadBtnList(action))
+                                              : Count(InputManager::GetActionBindedKeyList(action));
+}
+
+void WriteBind(InputTooltipUI& tooltip, EGameAction action, int bindIndex, bool isHold) {
+    const std::string name = InputManager::GetActionName(action);
+    if (InputManager::m_IsControllerActive) {
+        tooltip.SetGamepadInputTooltip(action, InputManager::GetActionBindedGamepadBtnList(action)[bindIndex], name,
+                                       isHold);
+    } else {
+        tooltip.SetInputTooltip(action, InputManager::GetActionBindedKeyList(action)[bindIndex], name, isHold);
+    }
+}
+
+}  // namespace
+
+void InputTooltipListDisplay::WhenEnabled() {
+    CEventManager::AddListener(this, &InputTooltipListDisplay::OnGameDataFinishLoaded);
+    CEventManager::AddListener(this, &InputTooltipListDisplay::OnLanguageChanged);
+    CEventManager::AddListener(this, &InputTooltipListDisplay::OnKeybindChanged);
+}
+
+void InputTooltipListDisplay::WhenDisabled() {
+    CEventManager::RemoveListener(this, &InputTooltipListDisplay::OnGameDataFinishLoaded);
+    CEventManager::RemoveListener(this, &InputTooltipListDisplay::OnLanguageChanged);
+    CEventManager::RemoveListener(this, &InputTooltipListDisplay::OnKeybindChanged);
+}
+
+void InputTooltipListDisplay::Init() {
+    UpdatePhoneAndAlbumTooltip();
+    // The game may have been saved with something in the hand.
+    const InteractionPlayerController* player = InteractionPlayerController::Find();
+    SetStandingHintsShown(!player || player->m_CurrentGameState == EGameState::DefaultState);
+}
+
+void InputTooltipListDisplay::RewriteAll() {
+    UpdatePhoneAndAlbumTooltip();
+    RefreshActiveTooltip();
+}
+
+void InputTooltipListDisplay::SetStandingHintsShown(bool isShown) {
+    m_PhoneTooltipUI->SetActive(isShown);
+    m_AlbumTooltipUI->SetActive(isShown);
+}
+
+void InputTooltipListDisplay::SetCurrentGameState(EGameState state) {
+    const bool areHintsOn = CGameManager::Instance()->m_EnableTooltip;
+    ClearTooltip();
+    SetStandingHintsShown(areHintsOn && state == EGameState::DefaultState);
+    m_ActiveLayoutParent->SetActive(areHintsOn);
+    if (!areHintsOn) return;
+    ShowStateHints(state);
+    ShowTouchGroups(state);
+}
+
+void InputTooltipListDisplay::ShowStateHints(EGameState state) {
+    using enum EGameAction;
+    switch (state) {
+        case EGameState::HoldingBoxState: ShowTooltip(PlaceBox); return ShowTooltip(Throw);
+        case EGameState::HoldingCardState: return ShowTooltip(OpenCardAlbum);
+        case EGameState::HoldingItemState: return ShowHeldItemHint();
+        case EGameState::ViewAlbumState:
+            ShowTooltip(CloseCardAlbum);
+            ShowTooltip(TakeCard, false, true);
+            return ShowTooltip(SortAlbum);
+        case EGameState::CashCounterState: return ShowTooltip(ExitCounter);
+        case EGameState::PhoneState:
+            if (TutorialHandler::Find() && TutorialHandler::Find()->currentStepIndex == kOpenLaptopStep) return;
+            Log::Info("Showing Tooltip");
+            return ShowTooltip(CloseLaptop);
+        case EGameState::HoldSprayState: ShowTooltip(Spray); return ShowTooltip(CancelSpray);
+        default: return;
+    }
+}
+
+void InputTooltipListDisplay::ShowHeldItemHint() {
+    const InteractionPlayerController& player = *InteractionPlayerController::Instance();
+    if (player.CanOpenPack()) return ShowTooltip(EGameAction::InitiateOpenPack);
+    if (player.CanOpenCardBox()) return ShowTooltip(EGameAction::OpenCardBox);
+    if (player.IsHoldingSpray()) ShowTooltip(EGameAction::InitiateSpray);
+}
+
+void InputTooltipListDisplay::ShowTouchGroups(EGameState state) {
+    const bool isPlacingFurniture = state == EGameState::MovingObjectState;
+    PlaecmentControls->SetActive(isPlacingFurniture || state == EGameState::MovingBoxState);
+    PlaecmentControls->SetSpacing(isPlacingFurniture ? 0 : kBoxButtonSpacing);
+    BoxUpBtn->SetActive(isPlacingFurniture);
+    CardBookScrollControls->SetActive(state == EGameState::ViewAlbumState);
+}
+
+void InputTooltipListDisplay::ShowTooltip(EGameAction action, bool isHold, bool singleKeyOnly) {
+    if (std::ranges::count(m_ActiveHintList, action, &ActiveHint::action) > 0) return;
+    const int wanted = std::min(CountBinds(action), singleKeyOnly ? 1 : Count(m_InputTooltipUIPool));
+    int shown = 0;
+    for (InputTooltipUI* tooltip : m_InputTooltipUIPool) {
+        if (shown == wanted) break;
+        if (tooltip->IsActive()) continue;
+        WriteBind(*tooltip, action, shown++, isHold);
+        tooltip->SetActive(true);
+        m_ActiveHintList.push_back({tooltip, action, isHold, singleKeyOnly});
+    }
+    if (shown == 0) return;
+    Log::Info("Action Name :{}", EnumName(action));
+    LineUp();
+}
+
+// In the order of the action table for the keyboard, and as they came for the pad.
+void InputTooltipListDisplay::LineUp() {
+    std::vector<ActiveHint> order = m_ActiveHintList;
+    if (!InputManager::m_IsControllerActive) {
+        std::ranges::stable_sort(order, {},
+                                 [](const ActiveHint& hint) { return InputManager::GetActionIndex(hint.action); });
+    }
+    for (int i = 0; i < Count(order); ++i) order[i].tooltip->GetNode().SetSiblingIndex(i);
+}
+
+void InputTooltipListDisplay::RemoveTooltip(EGameAction action) {
+    for (const ActiveHint& hint : m_ActiveHintList) {
+        if (hint.action == action) hint.tooltip->SetActive(false);
+    }
+    std::erase_if(m_ActiveHintList, [action](const ActiveHint& hint) { return hint.action == action; });
+}
+
+void InputTooltipListDisplay::ClearTooltip() {
+    m_ActiveHintList.clear();
+    for (InputTooltipUI* tooltip : m_InputTooltipUIPool) tooltip->SetActive(false);
+}
+
+void InputTooltipListDisplay::RefreshActiveTooltip() {
+    const std::vector<ActiveHint> shown = m_ActiveHintList;
+    ClearTooltip();
+    for (const ActiveHint& hint : shown) ShowTooltip(hint.action, hint.isHold, hint.singleKeyOnly);
+}
+
+void InputTooltipListDisplay::UpdatePhoneAndAlbumTooltip() {
+    UpdateTooltip(*m_PhoneTooltipUI, EGameAction::OpenLaptop);
+    UpdateTooltip(*m_AlbumTooltipUI, EGameAction::OpenCardAlbum);
+    for (InputTooltipUI* button : m_GroupButtonList) UpdateTooltip(*button, button->m_CurrentGameAction);
+}
+
+void InputTooltipListDisplay::UpdateTooltip(InputTooltipUI& tooltip, EGameAction action, bool isHold, bool) {
+    if (CountBinds(action) > 0) WriteBind(tooltip, action, 0, isHold);
+}
+
+void InputTooltipListDisplay::ActivePlayerControls(bool isActive) {
+    const InteractionPlayerController* player = InteractionPlayerController::Find();
+    if (isActive && player && player->m_IsCashCounterMode) return;
+
+    WidgetGroup& group = *PlayerControls;
+    group.interactable = isActive;
+    group.blocksPointer = isActive;
+    if (isActive) group.GetNode().SetActive(true);
+    m_ControlsFade.Kill();
+    m_ControlsFade = Tween::To(group.GetNode(), group.opacity, isActive ? 1.0f : 0.0f, kControlsFadeSeconds,
+                               [&group](float opacity) { group.opacity = opacity; })
+                         .OnComplete([&group, isActive] { group.GetNode().SetActive(isActive); });
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/anim/Tween.h"
+#include "engine/ui/UiFwd.h"
+#include "game/frame/CSingleton.h"
+#include "game/player/EGameAction.h"
+#include "game/player/EGameState.h"
+
+#include <vector>
+
+class InputTooltipUI;
+struct CEventPlayer_GameDataFinishLoaded;
+struct CEventPlayer_OnKeybindChanged;
+struct CEventPlayer_OnLanguageChanged;
+
+/// The list of what the player can do now. It also shows the touch buttons for placing and for the album, and fades
+/// the on-screen player controls.
+class InputTooltipListDisplay : public CSingleton<InputTooltipListDisplay> {
+public:
+    /// Replaces all hints by those of the state.
+    void SetCurrentGameState(EGameState state);
+    /// One hint for each key of the action, as far as the pool goes. An action is never listed twice.
+    void ShowTooltip(EGameAction action, bool isHold = false, bool singleKeyOnly = false);
+    void RemoveTooltip(EGameAction action);
+    void ClearTooltip();
+    /// For the present input mode, language and binds.
+    void RefreshActiveTooltip();
+    /// Rewrites every widget that is not pooled.
+    void UpdatePhoneAndAlbumTooltip();
+    void UpdateTooltip(InputTooltipUI& tooltip, EGameAction action, bool isHold = false, bool singleKeyOnly = false);
+    void Init();
+    /// They stay hidden while the player is at the cash counter.
+    void ActivePlayerControls(bool isActive);
+
+    /// Children of `m_ActiveLayoutParent`, hidden while idle.
+    std::vector<Ref<InputTooltipUI>> m_InputTooltipUIPool;
+    Ref<Node> m_ActiveLayoutParent;
+    Ref<InputTooltipUI> m_PhoneTooltipUI;
+    Ref<InputTooltipUI> m_AlbumTooltipUI;
+    /// The buttons of the two touch groups; the scene gives each its action.
+    std::vector<Ref<InputTooltipUI>> m_GroupButtonList;
+    Ref<WidgetGroup> PlayerControls;
+    Ref<Widget> PlaecmentControls;
+    Ref<Node> BoxUpBtn;
+    Ref<Node> CardBookScrollControls;
+
+private:
+    struct ActiveHint {
+        Ref<InputTooltipUI> tooltip;
+        EGameAction action;
+        bool isHold;
+        bool singleKeyOnly;
+    };
+
+    void WhenCreated() override { ClearTooltip(); }
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+    void OnGameDataFinishLoaded(const CEventPlayer_GameDataFinishLoaded&) { Init(); }
+    void OnLanguageChanged(const CEventPlayer_OnLanguageChanged&) { RewriteAll(); }
+    void OnKeybindChanged(const CEventPlayer_OnKeybindChanged&) { RewriteAll(); }
+    void RewriteAll();
+    void ShowStateHints(EGameState state);
+    void ShowHeldItemHint();
+    void ShowTouchGroups(EGameState state);
+    void SetStandingHintsShown(bool isShown);
+    void LineUp();
+
+    std::vector<ActiveHint> m_ActiveHintList;
+    Tween m_ControlsFade;
+};

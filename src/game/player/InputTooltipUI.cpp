@@ -1,0 +1,76 @@
+#include "game/player/InputTooltipUI.h"
+
+#include "engine/core/Lists.h"
+#include "engine/ui/Icons.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/TouchControls.h"
+#include "game/persistence/InventoryBase.h"
+#include "game/player/InputManager.h"
+#include "game/tutorial/TutorialHandler.h"
+
+namespace {
+
+void ShowPicture(Image& image, const Sprite& picture) {
+    image.SetSprite(picture);
+    image.SetActive(bool(picture));
+}
+
+Sprite IconNamed(std::string_view name) { return name.empty() ? Sprite() : Icons::Get(name); }
+
+std::string_view MouseIconOf(KeyCode key) {
+    return key == KeyCode::MouseLeft ? "mouse_left" : key == KeyCode::MouseRight ? "mouse_right" : "";
+}
+
+}  // namespace
+
+void InputTooltipUI::SetAction(EGameAction action, const std::string& actionName, bool isHold) {
+    m_CurrentGameAction = action;
+    m_IsHold = isHold;
+    m_ActionText->SetText(actionName);
+}
+
+void InputTooltipUI::SetInputTooltip(EGameAction action, KeyCode keycode, const std::string& actionName, bool isHold) {
+    SetAction(action, actionName, isHold);
+    m_KeyCode = keycode;
+    ADD_Key_To_Btn();
+
+    m_KeyCap->SetActive(true);
+    ShowPicture(*m_MouseImage, IconNamed(MouseIconOf(keycode)));
+    m_KeycodeText->SetText(InputManager::GetKeycodeName(keycode));
+    m_KeycodeText->SetActive(!m_MouseImage->IsActive());
+    ShowPicture(*m_KeyImage, IconNamed(InputManager::GetActionImage(action)));
+}
+
+void InputTooltipUI::SetGamepadInputTooltip(EGameAction action, EGamepadControlBtn button,
+                                            const std::string& actionName, bool isHold) {
+    SetAction(action, actionName, isHold);
+    m_GamepadControlBtn = button;
+    // The widget is pooled: a touch must not press the key of the action that it showed before.
+    const std::vector<KeyCode> keys = InputManager::GetActionBindedKeyList(action);
+    m_KeyCode = keys.empty() ? KeyCode::None : keys.front();
+    ADD_Key_To_Btn();
+
+    m_KeyCap->SetActive(false);
+    m_KeycodeText->SetText("");
+    const auto& pictures = InventoryBase::Texts().m_PadCtrlBtnSpriteList;
+    ShowPicture(*m_KeyImage, IsIndexOf(pictures, int(button)) ? pictures[int(button)].Get() : Sprite());
+}
+
+void InputTooltipUI::ADD_Key_To_Btn() {
+    if (!touchBtn) return;
+    switch (m_CurrentGameAction) {
+        case EGameAction::PutItem:
+        case EGameAction::TrashDispose:
+        case EGameAction::StoreBox:
+        case EGameAction::Refill: touchBtn->keys = {KeyCode::P}; break;
+        case EGameAction::TakeItem:
+        case EGameAction::Spray: touchBtn->keys = {KeyCode::T}; break;
+        default: touchBtn->keys = {m_KeyCode}; break;
+    }
+}
+
+void InputTooltipUI::Update() {
+    if (m_CurrentGameAction != EGameAction::PutCard) return;
+    if (TutorialHandler* guide = TutorialHandler::Find()) guide->ProceedToNextStep(false, "PickupCard");
+}

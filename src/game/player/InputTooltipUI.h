@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "engine/ui/UiFwd.h"
+#include "game/persistence/Keybinds.h"
+#include "game/player/EGameAction.h"
+
+#include <string>
+
+/// One action hint: a key cap or pad button, and the action's name. Touching it presses the key.
+class InputTooltipUI : public Component {
+public:
+    void SetInputTooltip(EGameAction action, KeyCode keycode, const std::string& actionName, bool isHold);
+    void SetGamepadInputTooltip(EGameAction action, EGamepadControlBtn button, const std::string& actionName,
+                                bool isHold);
+    void SetActive(bool isActive) { GetNode().SetActive(isActive); }
+    bool IsActive() const { return GetNode().IsActive(); }
+    /// Sets the key that a touch presses.
+    void ADD_Key_To_Btn();
+
+    /// Empty for a hint that is only read.
+    Ref<TouchButton> touchBtn;
+    /// Holds the key's name, or the picture of a mouse button.
+    Ref<Node> m_KeyCap;
+    Ref<Label> m_KeycodeText;
+    Ref<Image> m_MouseImage;
+    /// The action's icon or, in gamepad mode, the pad button.
+    Ref<Image> m_KeyImage;
+    Ref<Label> m_ActionText;
+
+    EGameAction m_CurrentGameAction = EGameAction::None;
+    bool m_IsHold = false;
+    KeyCode m_KeyCode = KeyCode::None;
+    EGamepadControlBtn m_GamepadControlBtn = EGamepadControlBtn::Start;
+
+private:
+    void Update() override;
+    void SetAction(EGameAction action, const std::string& actionName, bool isHold);
+};

@@ -1,0 +1,46 @@
+#include "game/player/PadPointer.h"
+
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Control.h"
+#include "game/management/PauseScreen.h"
+#include "game/player/InputManager.h"
+#include "game/player/InteractionPlayerController.h"
+
+namespace {
+
+constexpr float kScreenHeightsPerSecond = 0.9f;
+
+bool IsWanted() {
+    const InteractionPlayerController* player = InteractionPlayerController::Find();
+    // PENDING(ControllerScreenUIExtManager): also step aside while a menu, such as the card keypad, has the pad.
+    return InputManager::m_IsControllerActive && player && player->m_IsCashCounterMode && !player->IsInUIMode() &&
+           !PauseScreen::IsShown();
+}
+
+}  // namespace
+
+void PadPointer::Update() {
+    const bool wasShown = m_Cursor->IsActive();
+    m_Cursor->SetActive(IsWanted());
+    if (!m_Cursor->IsActive()) return;
+
+    const Vec2 screen = Screen::Size();
+    // Squared, so that a light push is fine enough to pick one coin.
+    const Vec2 push = Input::RightStick() * glm::length(Input::RightStick());
+    const Vec2 from = wasShown ? Input::PointerPosition() : screen * 0.5f;
+    const Vec2 to =
+        glm::clamp(from + push * screen.y * kScreenHeightsPerSecond * Time::RealDelta(), Vec2(0), screen - 1.0f);
+    Input::SetPointerPosition(to);
+    m_Cursor->SetPosition(Vec3(to, 0));
+}
+
+bool PadPointer::IsPressed() const {
+    return m_Cursor->IsActive() && InputManager::GetKeyDownAction(EGameAction::ScanCounter) &&
+           InputManager::m_IsControllerActive;
+}
+
+void PadPointer::PressControlOf(const Widget& widget) {
+    if (Control* control = widget.GetNode().GetInParents<Control>()) control->Press();
+}

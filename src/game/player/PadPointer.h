@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+class Widget;
+
+/// At the cash counter in gamepad mode, the right stick moves the free pointer and the scan button presses it.
+class PadPointer : public Component {
+public:
+    bool IsPressed() const;
+    /// Clicks the control that the widget belongs to, if there is one.
+    static void PressControlOf(const Widget& widget);
+
+    /// On a screen canvas; shown while the pad steers the pointer.
+    Ref<Node> m_Cursor;
+
+private:
+    void Update() override;
+};

@@ -1,0 +1,69 @@
+#include "scenes/screens/TaskList.h"
+
+#include "engine/anim/ClipPlayer.h"
+#include "engine/ui/Kit.h"
+#include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/TutorialSubGroup.h"
+
+namespace scenes {
+namespace {
+
+using Condition = ETutorialTaskCondition;
+
+struct Task {
+    Condition condition;
+    int target;
+    const char* icon;
+    const char* term;
+};
+
+// The sign, the pack odds and the tutorial's hints all go by positions in this list: do not reorder it.
+constexpr Task kTasks[] = {
+    {Condition::RestockItem, 1, "laptop", "Order a box of goods on your laptop"},
+    {Condition::PickupBox, 1, "box", "Pick up the box outside the shop"},
+    {Condition::PutItemOnShelf, 8, "shelf", "Open the box and put goods on a shelf"},
+    {Condition::SetItemPrice, 1, "tag", "Set a price on the shelf label"},
+    {Condition::OpenShop, 1, "shop", "Turn the sign by the door to open the shop"},
+    {Condition::InteractCashierCounter, 1, "cash", "Step behind the counter"},
+    {Condition::CheckoutCustomer, 3, "people", "Serve customers at the counter"},
+    {Condition::OpenPack, 1, "pack", "Take a card pack from the shelf and open it"},
+    {Condition::ShopLevel, 1, "star", "Raise your shop level"},
+    {Condition::BuyPlayTable, 1, "sofa", "Buy a play table and place it"},
+    {Condition::CustomerPlay, 1, "dice", "Have customers play at your table"},
+    {Condition::ShopLevel, 2, "star", "Raise your shop level again"},
+    {Condition::BuyCardShelf, 1, "shelf", "Buy a card shelf and place it"},
+    {Condition::PutCardOnShelf, 1, "cards", "Put a card from your album on the card shelf"},
+    {Condition::SellCard, 1, "coin", "Price a single card and sell it"},
+    {Condition::UnlockBasicCardBox, 1, "unlock", "Buy the licence for the basic card box"},
+    {Condition::CheckoutCustomer, 50, "trophy", "Serve 50 customers"},
+};
+
+TutorialSubGroup& AddCard(Node& parent, const Task& task) {
+    static const Clip kArrive = Clip("Arrive", 0.35f).UniformScale("", {{0, 0.7f}, {0.35f, 1, Ease::OutBack}});
+    Image& panel = kit::Panel(parent).At(Anchor::TopRight, {-16, -96}).Width(310).AsRow(12, {12, 12, 16, 12});
+    panel.Named("TaskCard").Blocking(false).AlignItems(Align::Center).Rounded(16);
+    panel.GetNode().Add<ClipPlayer>().Add(kArrive).m_PlayOnEnable = true;
+    kit::IconTile(panel, task.icon, Theme::kCoral);
+
+    Widget& text = kit::Column(panel, 2).Flex();
+    Widget& heading = kit::Row(text);
+    kit::Text(heading, "Task", kit::kCaption).Flex();
+    auto& card = panel.GetNode().Add<TutorialSubGroup>();
+    card.m_NumberText = kit::Value(heading).SetColor(Theme::kTeal);
+    card.m_TutorialData.tutorialTaskCondition = task.condition;
+    card.m_MaxValue = float(task.target);
+    kit::Text(text, task.term, kit::kParagraph).FontSize(18).Bold().Aligned(TextAlign::Left);
+    return card;
+}
+
+}  // namespace
+
+void BuildTaskList(Node& root) {
+    Canvas& canvas = kit::Screen(root, "TaskList", kit::Layer::Hud);
+    auto& list = canvas.GetNode().Add<TutorialManager>();
+    Widget& cards = kit::Group(canvas, "TaskCards");
+    list.m_CanvasGrp = cards.GetNode().Add<WidgetGroup>();
+    for (const Task& task : kTasks) list.m_TutorialSubGroupList.push_back(AddCard(cards, task));
+}
+
+}  // namespace scenes
