@@ -1,10 +1,12 @@
 #include "engine/scene/Node.h"
 #include "scenes/Scenes.h"
+#include "scenes/screens/ConfirmScreens.h"
 #include "scenes/screens/Popups.h"
 #include "scenes/screens/TaskList.h"
 #include "scenes/shop/GameStart.h"
 #include "scenes/shop/PlayerRig.h"
 #include "scenes/shop/Premises.h"
+#include "scenes/shop/ShopFloor.h"
 
 namespace scenes {
 
@@ -20,6 +22,9 @@ void BuildShopScene([[maybe_unused]] Node& root) {
     BuildPlayerRig(root);
 
     // The shop floor.
+    BuildShopFloor(root);
+    BuildDoorFittings(root);
+    BuildConfirmScreens(root);
 
     // People and cards.
 

@@ -16,6 +16,7 @@
 #include "game/frame/GameInstance.h"
 #include "game/frame/LoadingScreen.h"
 #include "game/frame/SoundManager.h"
+#include "game/management/RestockManager.h"
 #include "game/persistence/CPlayerData.h"
 #include "game/persistence/CSaveLoad.h"
 #include "game/player/InputManager.h"
@@ -205,6 +206,7 @@ bool CGameManager::SaveGameData(int saveSlotIndex) {
 }
 
 bool CGameManager::SaveShop(int saveSlotIndex) {
+    RestockManager::SpawnWaitingBoxes();
     if (ShelfManager* shelves = ShelfManager::Find()) shelves->SaveInteractableObjectData(false);
     return SaveGameData(saveSlotIndex);
 }

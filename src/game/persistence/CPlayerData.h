@@ -101,6 +101,7 @@ public:
     static float GetCardPricePercentChange(int cardIndex, ECardExpansionType expansionType, bool isDestiny);
     static const std::vector<float>* GetPastCardPricePercentChange(int cardIndex, ECardExpansionType expansionType,
                                                                    bool isDestiny);
+    static float GetCardGeneratedMarketPrice(int cardIndex, ECardExpansionType expansionType, bool isDestiny);
     static void SetCardGeneratedMarketPrice(int cardIndex, ECardExpansionType expansionType, bool isDestiny,
                                             float price);
     static void AddCardPricePercentChange(int cardIndex, ECardExpansionType expansionType, bool isDestiny,

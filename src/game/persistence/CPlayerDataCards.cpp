@@ -233,6 +233,11 @@ const std::vector<float>* CPlayerData::GetPastCardPricePercentChange(int cardInd
     return market ? &market->pastPricePercentChangeList : nullptr;
 }
 
+float CPlayerData::GetCardGeneratedMarketPrice(int cardIndex, ECardExpansionType expansionType, bool isDestiny) {
+    const MarketPrice* market = EntryOf(cardIndex, expansionType, isDestiny, Markets);
+    return market ? market->generatedMarketPrice : 0;
+}
+
 void CPlayerData::SetCardGeneratedMarketPrice(int cardIndex, ECardExpansionType expansionType, bool isDestiny,
                                               float price) {
     if (MarketPrice* market = EntryOf(cardIndex, expansionType, isDestiny, Markets))

@@ -6,6 +6,7 @@ class ClipPlayer;
 class Collider;
 class RigidBody;
 class ShelfCompartment;
+class UI_PriceTag;
 
 /// A cardboard box that can be carried, thrown and put down. Its origin is the middle of its base.
 class InteractablePackagingBox : public InteractableObject {
@@ -41,10 +42,9 @@ public:
 protected:
     void WhenCreated() override;
     void Update() override;
-    void LateUpdate() override;
+    /// Gives each tag of the compartment a widget in the box's label group, and shows it.
+    void SpawnLabels(const ShelfCompartment& compartment, UI_PriceTag* (*spawnWidget)(Node*, Node*));
 
 private:
     void LetGo(bool isPlayer);
-
-    Vec3 m_OriginalScale_ShelfWorldUIGrp{1};
 };

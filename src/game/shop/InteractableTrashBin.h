@@ -11,6 +11,8 @@ public:
 
     /// Destroys the box with whatever it holds.
     void DiscardBox(InteractablePackagingBox* packagingBox, bool isPlayer);
+    /// Offers moving it to empty hands, and throwing away to full ones.
+    void ShowToolTip() override;
     void OnDestroyed() override;
 
 protected:

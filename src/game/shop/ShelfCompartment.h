@@ -51,7 +51,7 @@ public:
     int GetWarehouseIndex() const;
 
     // The label and the grid.
-    /// Leaves the grid as it is.
+    /// Leaves the grid as it is. A type that the game does not know counts as none.
     void SetCompartmentItemType(EItemType itemType);
     void CalculatePositionList();
     /// An empty compartment adopts the type. Returns the compartment's type, for the caller to compare.
