@@ -15,6 +15,7 @@ public:
     bool HasCardOnShelf() const {
         return std::ranges::any_of(m_CardCompartmentList, [](auto& slot) { return !slot->m_StoredCardList.empty(); });
     }
+    InteractableCardCompartment* GetCustomerTargetCardCompartment() const { return nullptr; }
     void LoadCardCompartment(const std::vector<std::optional<CardData>>& /*cardDataList*/) {}
     void OnDestroyed() override;
 

@@ -13,9 +13,11 @@ class InteractableCard3d;
 class InteractableCardCompartment : public Component {
 public:
     std::vector<Ref<InteractableCard3d>> m_StoredCardList;
+    Ref<Node> m_CustomerStandLoc;
 
     /// The first stored card, which is the one that a save remembers.
     std::optional<CardData> GetShownCard() const { return std::nullopt; }
+    void RemoveCardFromShelf(Node* /*targetPos*/, Node* /*targetParent*/) {}
     void OnMouseButtonUp() {}
     void OnRightMouseButtonUp() {}
     void RefreshPriceTagItemPriceText() {}

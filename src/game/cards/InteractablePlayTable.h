@@ -4,6 +4,7 @@
 
 #include <vector>
 
+class Customer;
 struct PlayTableSaveData;
 
 // PENDING(InteractablePlayTable): seats, bookings, the game and loading.
@@ -21,6 +22,18 @@ public:
     bool HasEmptyQueue() const { return false; }
     bool HasEmptySeatBooking() const { return false; }
     bool IsLookingForPlayer(bool /*findTableWithPlayerWaiting*/) const { return false; }
+    int GetEmptySeatBookingIndex() const { return -1; }
+    int GetEmptySeatIndex() const { return -1; }
+    bool IsSeatEmpty(int /*index*/) const { return false; }
+    bool IsQueueEmpty(int /*index*/) const { return false; }
+    void CustomerBookSeatIndex(int /*bookedSeatIndex*/) {}
+    void CustomerUnbookSeatIndex(int /*bookedSeatIndex*/) {}
+    void CustomerBookQueueIndex(int /*bookedSeatIndex*/) {}
+    void CustomerUnbookQueueIndex(int /*bookedSeatIndex*/) {}
+    Node* GetStandLoc(int /*index*/, bool /*canReturnNull*/) const { return nullptr; }
+    Node* GetStandLocB(int /*index*/, bool /*canReturnNull*/) const { return nullptr; }
+    Node* GetSitLoc(int /*index*/) const { return nullptr; }
+    void CustomerHasReached(Customer* /*customer*/, int /*seatIndex*/) {}
     void LoadData(const PlayTableSaveData& /*record*/) {}
     void OnPressGoNextDay() {}
     void OnDestroyed() override;

@@ -7,4 +7,5 @@
 class EndOfDayReportScreen : public CSingleton<EndOfDayReportScreen> {
 public:
     static void OpenScreen() {}
+    static bool IsActive() { return false; }
 };

@@ -6,5 +6,9 @@
 class LightManager : public CSingleton<LightManager> {
 public:
     static bool GetHasDayEnded() { return false; }
+    static bool IsMorning() { return true; }
+    static bool IsAfternoon() { return false; }
+    static bool IsEvening() { return false; }
+    static bool IsNight() { return false; }
     void ToggleShopLight() {}
 };
