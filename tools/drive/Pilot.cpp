@@ -17,6 +17,7 @@ constexpr float kAimTolerance = 0.15f;
 constexpr int kAimFrames = 90;
 constexpr float kStandDistances[] = {1.3f, 0.9f, 1.8f};
 constexpr int kStandDirections = 16;
+constexpr float kDetourForFront = 5;
 constexpr float kArrivalDistance = 0.2f;
 constexpr float kLookAhead = 0.45f;
 constexpr int kStuckFrames = 45;
@@ -81,8 +82,8 @@ std::vector<Vec3> AimPoints(const Node& target) {
     const auto* box = dynamic_cast<const BoxCollider*>(collider);
     std::vector<Vec3> points;
     for (const float x : {0.0f, -0.4f, 0.4f}) {
-        for (const float z : {0.0f, -0.4f, 0.4f}) {
-            for (const float y : {0.0f, 0.4f, -0.4f}) {
+        for (const float y : {0.0f, 0.4f, -0.4f}) {
+            for (const float z : {0.0f, -0.4f, 0.4f}) {
                 const Vec3 offset = box ? box->Size() * Vec3(x, y, z) : Vec3(0);
                 points.push_back(collider->GetNode().ToWorld(collider->Center() + offset));
             }
@@ -114,8 +115,8 @@ Vec3 StandPoint(const Node& target) {
                 continue;
             const Path path = Nav::FindPath(Feet(), spot);
             if (path.waypoints.empty() || Distance(Flat(path.waypoints.back()), spot) > kArrivalDistance) continue;
-            const float cost =
-                float(path.waypoints.size()) * Nav::kWaypointSpacing + 2 * glm::dot(direction, target.Forward());
+            const float cost = float(path.waypoints.size()) * Nav::kWaypointSpacing +
+                               kDetourForFront * glm::dot(direction, target.Forward());
             if (best && cost >= lowestCost) continue;
             best = spot;
             lowestCost = cost;

@@ -146,8 +146,8 @@ void AddBackdrop(Player& player, Node& hands) {
 void BuildHands(Player& player, Node& eye) {
     Node& hands = eye.AddChild("Hands");
     hands.Add<DrawOnTop>();
-    player.m_HoldItemPos = hands.AddChild("HoldItemPos", {0.22f, -0.72f, 1.5f}, Euler(-8, 8, 0));
-    player.m_HoldBigItemPos = hands.AddChild("HoldBigItemPos", {0.1f, -1.0f, 1.9f}, Euler(-4, 4, 0));
+    player.m_HoldItemPos = hands.AddChild("HoldItemPos", {0.2f, -0.55f, 1.42f}, Euler(-14, 12, 0));
+    player.m_HoldBigItemPos = hands.AddChild("HoldBigItemPos", {0.15f, -0.82f, 1.95f}, Euler(-8, 10, 0));
     player.m_HoldCardAlbumPos = hands.AddChild("HoldCardAlbumPos", {0, 0, 0.75f});
     player.m_HoldCardCloseUpPos = hands.AddChild("HoldCardCloseUpPos", {0, 0, 0.3f});
     player.m_HoldPhonePos = hands.AddChild("HoldPhonePos", {0, -0.2f, 0.7f});
