@@ -7,7 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
-#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "scenes/shop/Premises.h"
 
@@ -62,6 +62,14 @@ void BuildStock(Node& root) {
     AddModel(root, "Stock", b.Build());
 }
 
+// A lamp post and a tree would stand right behind the menu. The lamp's light stays.
+void ClearForeground(Node& backdrop) {
+    constexpr plan::Area kForeground{-10, plan::kPavement.minZ, -5, -5};
+    for (MeshRenderer* model : backdrop.GetAllInChildren<MeshRenderer>()) {
+        if (kForeground.Contains(model->GetNode().Position())) model->SetEnabled(false);
+    }
+}
+
 void BuildCamera(Node& root) {
     constexpr float kDriftSeconds = 36;
     Node& node = root.AddChild("TitleCamera", {-3.9f, 1.5f, -12.6f}, Euler(-11, 6, 0));
@@ -84,6 +92,7 @@ void BuildTitleBackdrop(Node& root) {
     for (int group = 0; group < plan::kGlassDoorCount; ++group) BuildGlassDoors(backdrop, group);
     BuildNameSign(backdrop);
     BuildStock(backdrop);
+    ClearForeground(backdrop);
     BuildCamera(backdrop);
     TurnToDusk(lights);
 }

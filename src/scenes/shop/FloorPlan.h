@@ -86,6 +86,11 @@ inline auto GatePoints() {
     return points;
 }
 
+// The first room's two windows, measured from the middle of its door.
+constexpr float kWindowStart = 1.65f;
+constexpr float kWindowEnd = 3.8f;
+constexpr float kSillHeight = 0.6f;
+
 constexpr float kWarehouseDoorX = -11;
 constexpr float kWarehouseDoorWidth = 3;
 

@@ -10,16 +10,13 @@ namespace scenes {
 namespace {
 
 using namespace art;
-using plan::kDoorHeight, plan::kDoorWidth, plan::kSectionSize;
+using plan::kDoorHeight, plan::kDoorWidth, plan::kSectionSize, plan::kSillHeight, plan::kWindowEnd, plan::kWindowStart;
 
 constexpr float kFace = -plan::kWallThickness;
 constexpr float kMidWall = kFace / 2;
 constexpr float kHalfDoor = kDoorWidth / 2;
-constexpr float kSillHeight = 0.6f;
 constexpr float kGlassTop = 2.85f;
 constexpr float kFrontHeight = 4.35f;
-constexpr float kWindowStart = 1.65f;  // from the middle of the door
-constexpr float kWindowEnd = 3.8f;
 constexpr float kHalfBay = kSectionSize / 2 - 0.2f;  // a section's opening, between its piers
 constexpr Color kJoinery = Rgb(0x1B8A82);
 constexpr Color kDarkJoinery = Darker(kJoinery, 0.3f);

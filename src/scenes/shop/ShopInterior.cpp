@@ -12,9 +12,10 @@ using namespace art;
 using plan::kCeilingHeight, plan::kExtension, plan::kFirstRoom, plan::kSectionSize;
 
 constexpr float kDadoHeight = 1;
+constexpr float kJambWidth = 0.07f;
 constexpr float kPictureRail = 2.85f;
 constexpr Color kWallPaint = Rgb(0xFFEBC8);
-constexpr Color kDadoPaint = Rgb(0x3AA99C);
+constexpr Color kDadoPaint = Rgb(0x6672A8);  // not teal, which is the furniture's colour
 constexpr Color kFriezePaint = Rgb(0xF4B48C);
 constexpr Color kCeilingPaint = Rgb(0xFFF0DA);
 constexpr Color kBeam = Rgb(0xA87446);
@@ -94,8 +95,14 @@ void AddFirstRoomWalls(MeshBuilder& b) {
     const auto front = InnerWall(kFirstRoom, Side::Front).Frame(b);
     AddFrieze(b, kFirstRoom.Width());
     AddWallShade(b, 0, kFirstRoom.Width(), kCeilingHeight);
-    AddPaintedStretch(b, 2.35f, 3.05f);
-    AddPaintedStretch(b, 4.95f, 5.65f);
+    for (float side : {-1.f, 1.f}) {
+        const auto half = b.At({kFirstRoom.Width() / 2, 0, 0}, {}, {side, 1, 1});
+        AddPaintedStretch(b, plan::kDoorWidth / 2 + kJambWidth, plan::kWindowStart);
+        AddPaintedStretch(b, plan::kWindowEnd, kFirstRoom.maxX);
+        CoverWall(b, Boards(), {plan::kWindowStart, 0}, {plan::kWindowEnd, plan::kSillHeight}, 0,
+                  Darker(kDadoPaint, 0.12f));
+        AddRail(b, plan::kWindowStart, plan::kWindowEnd, 0, 0.14f, 0.025f, kPaper);
+    }
 }
 
 void AddPendant(LitScenery& scenery, const WorldLights& lights, Vec3 below, Color shade) {

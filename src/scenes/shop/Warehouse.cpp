@@ -105,7 +105,7 @@ void BuildWarehouse(Node& root, const WorldLights& lights) {
 Node& BuildWarehouseShutter(Node& root) {
     MeshBuilder b;
     CoverWall(b, Slats(), {kDoorLeft, 0}, {kDoorRight, kDoorTop}, kFace + 0.04f, Rgb(0x8FB0BC));
-    b.Picture({kWarehouseDoorX, 1.7f, kFace + 0.02f}, {1.2f, 0.6f}, ToLetPrint());
+
     Node& shutter = AddModel(root, "WarehouseShutter", b.Build());
     plan::Area hall = plan::kWarehouseHall;
     hall.minZ = kFace;
