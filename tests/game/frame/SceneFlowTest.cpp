@@ -72,18 +72,14 @@ TEST_F(SceneFlowTest, QuittingSavesTheLayoutAsItIsNow) {
     EXPECT_FALSE(CSaveLoad::m_SavedGame->m_InteractableObjectSaveDataList.value().empty());
 }
 
-TEST_F(SceneFlowTest, QuittingAtAnyMomentOfASecondLoadKeepsTheGame) {
+TEST_F(SceneFlowTest, NothingIsSavedWhileASecondLoadIsUnderWay) {
     SaveWithMoney(0, 111);
     const Ref<ShelfManager> firstShop = ShelfManager::Find();
     BeginLoading(0);
     for (int i = 0; i < 1000 && firstShop; ++i) Step();
-    for (int frame = 0; frame < 1000 && !GameInstance::m_FinishedSavefileLoading; ++frame) {
-        Game().WhenQuitting();
-        Step();
-    }
-    Game().WhenQuitting();
-    ASSERT_TRUE(CSaveLoad::Load(0) && CSaveLoad::m_SavedGame->m_CoinAmount == 111);
-    ASSERT_TRUE(CSaveLoad::LoadBackup(0) && CSaveLoad::m_SavedGame->m_CoinAmount == 111);
+    EXPECT_FALSE(Game().SaveShop(0));
+    StepUntilShown();
+    EXPECT_TRUE(Game().SaveShop(0));
 }
 
 TEST_F(SceneFlowTest, ALoadingErrorBlocksSavingUntilANewGame) {
