@@ -1,6 +1,7 @@
 #include "game/persistence/CSaveLoad.h"
 
 #include "game/persistence/format/Nrbf.h"
+#include "game/player/InputManager.h"
 #include "tests/game/persistence/PlayerDataTest.h"
 
 namespace {
@@ -101,6 +102,14 @@ TEST_F(SaveLoadTest, TheKeybindFileReadsBackAndSurvivesAFailedWrite) {
     EXPECT_FALSE(CSaveLoad::SaveSetting());
     ASSERT_TRUE(CSaveLoad::LoadSetting());
     EXPECT_TRUE(CSaveLoad::m_SavedSetting == binds);
+}
+
+TEST_F(SaveLoadTest, AStoredBindThatNamesNoKeyGetsItsDefault) {
+    CSettingData::instance = {{{EGameBaseKey::F, KeyCode::G}, {EGameBaseKey::R, KeyCode(99999)}}, {}};
+    ASSERT_TRUE(CSaveLoad::SaveSetting());
+    InputManager::Instance();
+    EXPECT_EQ(InputManager::GetBaseKeycodeBind(EGameBaseKey::F), KeyCode::G);
+    EXPECT_EQ(InputManager::GetBaseKeycodeBind(EGameBaseKey::R), KeyCode::R);
 }
 
 }  // namespace

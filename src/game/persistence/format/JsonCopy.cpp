@@ -1,5 +1,6 @@
 #include "game/persistence/format/JsonCopy.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -10,45 +11,76 @@ namespace {
 using Schema::Kind;
 using Schema::Type;
 
-// With float as its number type the library writes the shortest digits that read back as the same float.
+// With float as its number type the library rounds a number once, not twice by way of double.
 using Json = nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
 using FloatLimits = std::numeric_limits<float>;
 
-Json FloatToJson(float number) {
-    if (std::isfinite(number)) return number;
-    if (std::isnan(number)) return "NaN";
-    return number > 0 ? "Infinity" : "-Infinity";
-}
+// Writes straight into the text: building a tree of half a million prices first would triple the pause of a save.
+class Writer {
+public:
+    std::string text;
 
-Json ToJson(const Type& type, const void* data);
-
-Json ListToJson(const Type& type, const void* list) {
-    if (type.element->kind == Kind::Bool) return *static_cast<const std::vector<bool>*>(list);
-    Json::array_t array(type.size(list));
-    for (std::size_t i = 0; i < array.size(); ++i) array[i] = ToJson(*type.element, type.At(list, i));
-    return array;
-}
-
-Json RecordToJson(const Type& type, const void* record) {
-    Json::object_t object;
-    for (const auto& field : type.fields) object.emplace(field.name, ToJson(*field.type, field.In(record)));
-    return object;
-}
-
-Json ToJson(const Type& type, const void* data) {
-    switch (type.kind) {
-        case Kind::Bool: return *static_cast<const bool*>(data);
-        case Kind::Int:
-        case Kind::Enum: return Schema::GetInt(data);
-        case Kind::Float: return FloatToJson(*static_cast<const float*>(data));
-        case Kind::Date: return static_cast<const DateTime*>(data)->ticks;
-        case Kind::String: return *static_cast<const std::string*>(data);
-        case Kind::Record: return RecordToJson(type, data);
-        case Kind::List: return ListToJson(type, data);
-        case Kind::Optional: return type.size(data) ? ToJson(*type.element, type.At(data, 0)) : Json();
+    void Write(const Type& type, const void* data) {
+        switch (type.kind) {
+            case Kind::Bool: return WriteBool(*static_cast<const bool*>(data));
+            case Kind::Int:
+            case Kind::Enum: return WriteNumber(Schema::GetInt(data));
+            case Kind::Float: return WriteFloat(*static_cast<const float*>(data));
+            case Kind::Date: return WriteNumber(static_cast<const DateTime*>(data)->ticks);
+            case Kind::String: return WriteString(*static_cast<const std::string*>(data));
+            case Kind::Record: return WriteRecord(type, data);
+            case Kind::List: return WriteList(type, data);
+            case Kind::Optional: return type.size(data) ? Write(*type.element, type.At(data, 0)) : Put("null");
+        }
     }
-    return {};
-}
+
+private:
+    void Put(std::string_view piece) { text += piece; }
+    void WriteBool(bool flag) { Put(flag ? "true" : "false"); }
+
+    // The shortest digits that read back as the same number.
+    template <class Number>
+    void WriteNumber(Number number) {
+        char digits[32];
+        Put({digits, std::to_chars(digits, std::end(digits), number).ptr});
+    }
+
+    void WriteFloat(float number) {
+        if (std::isnan(number)) return WriteString("NaN");
+        if (std::isinf(number)) return WriteString(number > 0 ? "Infinity" : "-Infinity");
+        if (number == 0 && std::signbit(number)) return Put("-0.0");  // "-0" would be read as a whole number
+        WriteNumber(number);
+    }
+
+    // A typed shop name that is not valid UTF-8 must not stop a save.
+    void WriteString(const std::string& value) {
+        Put(Json(value).dump(-1, ' ', false, Json::error_handler_t::replace));
+    }
+
+    void WriteRecord(const Type& type, const void* record) {
+        Put("{");
+        for (const auto& field : type.fields) {
+            Put(&field == type.fields.data() ? "\"" : ",\"");
+            Put(field.name);
+            Put("\":");
+            Write(*field.type, field.In(record));
+        }
+        Put("}");
+    }
+
+    void WriteList(const Type& type, const void* list) {
+        Put("[");
+        for (std::size_t i = 0, size = type.size(list); i < size; ++i) {
+            if (i > 0) Put(",");
+            if (type.element->kind == Kind::Bool) {
+                WriteBool((*static_cast<const std::vector<bool>*>(list))[i]);
+            } else {
+                Write(*type.element, type.At(list, i));
+            }
+        }
+        Put("]");
+    }
+};
 
 bool ReadFloat(const Json& json, float& number) {
     if (json.is_number()) {
@@ -128,8 +160,9 @@ bool IsNestedTooDeeply(std::string_view text) {
 }  // namespace
 
 std::string Write(const Type& type, const void* record) {
-    // A typed shop name that is not valid UTF-8 must not stop a save.
-    return ToJson(type, record).dump(-1, ' ', false, Json::error_handler_t::replace);
+    Writer writer;
+    writer.Write(type, record);
+    return std::move(writer.text);
 }
 
 bool Read(std::string_view text, const Type& type, void* record) {
