@@ -24,6 +24,7 @@
 #include "game/player/InputManager.h"
 #include "game/player/InputTooltipListDisplay.h"
 #include "game/shop/InteractableCashierCounter.h"
+#include "game/shop/InteractablePackagingBox.h"
 #include "game/shop/ShelfManager.h"
 
 namespace {
@@ -89,6 +90,11 @@ void InteractionPlayerController::OnFinishHideLoadingScreen(const CEventPlayer_F
 
 void InteractionPlayerController::OnSettingUpdated(const CEventPlayer_OnSettingUpdated&) {
     m_CameraMouseInput->invertVerticalInput = CGameManager::Instance()->m_InvertedMouse;
+    if (CGameManager::Instance()->m_EnableTooltip == m_InputTooltipListDisplay->m_ActiveLayoutParent->IsActive())
+        return;
+    SetCurrentGameState(m_CurrentGameState);
+    if (m_CurrentHoldingBox)
+        AddToolTip(m_CurrentHoldingBox->IsBoxOpened() ? EGameAction::CloseBox : EGameAction::OpenBox);
 }
 
 void InteractionPlayerController::Update() {

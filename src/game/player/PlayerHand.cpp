@@ -10,7 +10,6 @@
 #include "game/cards/InteractableCard3d.h"
 #include "game/frame/SoundManager.h"
 #include "game/persistence/CPlayerData.h"
-#include "game/persistence/InventoryBase.h"
 #include "game/player/InteractionPlayerController.h"
 #include "game/shop/Item.h"
 #include "game/shop/ItemSpawnManager.h"
@@ -114,10 +113,9 @@ void InteractionPlayerController::OnCardPackTorn() {
 
 void InteractionPlayerController::UnpackCardBox() {
     Item* cardBox = m_HoldItemList.front();
-    const ItemMeshData& model = InventoryBase::GetItemMeshData(cardBox->GetItemType());
     m_IsOpeningCardBox = true;
-    m_OpenCardBoxMesh->mesh = model.mesh;
-    m_OpenCardBoxMesh->SetMaterial(model.material);
+    m_OpenCardBoxMesh->mesh = cardBox->m_Mesh->mesh;
+    m_OpenCardBoxMesh->materials = cardBox->m_Mesh->materials;
     cardBox->GetNode().SetActive(false);
     m_HoldItemList.clear();
     RemoveToolTip(EGameAction::OpenCardBox);

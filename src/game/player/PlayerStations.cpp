@@ -125,6 +125,6 @@ void InteractionPlayerController::OnExitPhoneScreenMode() {
 void InteractionPlayerController::RunPhoneMode() {
     InputManager::MarkHeldButtonsUsedByMenu();
     const bool isAsked = InputManager::GetKeyUpAction(EGameAction::CloseLaptop) || Input::KeyUp(KeyCode::Escape);
-    if (!isAsked || SettingScreen::IsShown()) return SettingScreen::ManualUpdate();
+    if (!isAsked || Ui::IsTyping() || SettingScreen::IsShown()) return SettingScreen::ManualUpdate();
     if (PhoneManager* phone = PhoneManager::Find()) phone->ExitLaptopMode();
 }

@@ -81,11 +81,11 @@ void BuildRefusals(Node& root) {
 }
 
 PricePopupUI& AddWorldPopup(Node& parent) {
-    constexpr float kMetresPerUnit = 0.0036f;
+    constexpr float kMetresPerUnit = 0.0031f;
     Node& node = parent.AddChild("PricePopup");
     // The popup turns its forward axis to the camera, and a canvas is read from the other side.
-    Canvas& canvas = kit::WorldCanvas(node.AddChild("Facing", {}, Yaw(180)), "Canvas", {520, 2}, kMetresPerUnit);
-    Widget& column = kit::Column(canvas, 0).At(Anchor::Bottom, {0, 14}).Width(520).AlignItems(Align::Center);
+    Canvas& canvas = kit::WorldCanvas(node.AddChild("Facing", {}, Yaw(180)), "Canvas", {440, 240}, kMetresPerUnit);
+    Widget& column = kit::Column(canvas, 0).At(Anchor::Bottom, {0, 134}).Width(440).AlignItems(Align::Center);
     Image& plate = kit::Chip(column).AsRow(0, {18, 10}).Rounded(20).Border(2, Theme::kPaper.WithAlpha(0.8f));
 
     auto& popup = node.Add<PricePopupUI>();
