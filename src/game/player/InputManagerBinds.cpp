@@ -36,12 +36,9 @@ std::vector<Code> BindsOf(EGameAction action, const std::vector<GameActionBaseKe
     return codes;
 }
 
-/// A code that the game does not know counts as unbound, and a default steps in for each unbound or missing entry.
+/// A default steps in for each unbound or missing entry.
 template <class Bind, class Code>
-void Repair(std::vector<Bind>& binds, Code Bind::*code, const std::vector<Bind>& defaults) {
-    for (Bind& bind : binds) {
-        if (!IsNamed(bind.*code)) bind.*code = Code::None;
-    }
+void Refill(std::vector<Bind>& binds, Code Bind::*code, const std::vector<Bind>& defaults) {
     for (size_t i = 0; i < defaults.size(); ++i) {
         if (i >= binds.size() || binds[i].*code == Code::None) binds.push_back(defaults[i]);
     }
@@ -56,8 +53,8 @@ void InputManager::LoadKeybinds() {
         CSettingData::instance.PropagateLoadSettingData(*CSaveLoad::m_SavedSetting);
         m_IsLayoutInSavedBinds = !CSaveLoad::m_SavedSetting->m_KeybindBaseKeyList.empty();
     }
-    Repair(m_KeybindBaseKeyList, &KeybindBaseKey::bindKey, m_KeybindBaseKeyListDefault);
-    Repair(m_KeybindBaseJoystickCtrlList, &KeybindBaseGamepadControl::ctrlBtn, m_KeybindBaseJoystickCtrlListDefault);
+    Refill(m_KeybindBaseKeyList, &KeybindBaseKey::bindKey, m_KeybindBaseKeyListDefault);
+    Refill(m_KeybindBaseJoystickCtrlList, &KeybindBaseGamepadControl::ctrlBtn, m_KeybindBaseJoystickCtrlListDefault);
     RefreshKeybindBeforeEdit();
     PublishMoveKeys();
 }

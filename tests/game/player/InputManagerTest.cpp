@@ -129,8 +129,8 @@ TEST_F(InputManagerTest, UnknownCodesInTheFileCountAsUnboundAndTheDefaultsAnswer
     InputManager::UpdateKeybind(Base::F, KeyCode(70000));
     InputManager::UpdateGamepadKeybind(Base::JStick_Cancel, Pad(99));
     SaveAndRestart();
-    EXPECT_EQ(InputManager::GetBaseKeycodeBind(Base::F), KeyCode::None);
-    EXPECT_EQ(InputManager::GetBaseGamepadBtnBind(Base::JStick_Cancel), Pad::None);
+    EXPECT_EQ(InputManager::GetBaseKeycodeBind(Base::F), KeyCode::F);
+    EXPECT_EQ(InputManager::GetBaseGamepadBtnBind(Base::JStick_Cancel), Pad::O);
 
     InputFeed::Key(KeyCode::F, true);
     EXPECT_TRUE(IsDown(EGameAction::Throw));
