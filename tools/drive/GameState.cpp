@@ -17,6 +17,7 @@
 #include "game/shop/ShelfCompartment.h"
 #include "tools/drive/Lookup.h"
 #include "tools/drive/Pilot.h"
+#include "tools/drive/ShopState.h"
 
 namespace {
 
@@ -86,6 +87,10 @@ const std::map<std::string, std::function<Json()>, std::less<>> kFields{
     {"gamepadMode", [] { return Json(InputManager::m_IsControllerActive); }},
 
     // The shop.
+    {"shelves", ShelvesState},
+    {"racks", RacksState},
+    {"furniture", FurnitureState},
+    {"boxes", BoxesState},
 
     // The day and its people.
 

@@ -98,12 +98,13 @@ const Model& HintArrow() {
 
 const Model& BayGlow(Vec3 size) {
     return Cached(fmt::format("BayGlow {}x{}x{}", size.x, size.y, size.z), [&](MeshBuilder& b) {
-        constexpr float kLine = 0.008f;
+        constexpr float kLine = 0.014f;
         constexpr float kZ = -0.003f;
         const Vec2 opening{size.x - 0.02f, size.y - 0.095f};
         const float middle = 0.014f + opening.y / 2;
         b.Use(ShadeMaterial());
         b.Tile({0, 0.002f, size.z / 2}, {opening.x, size.z}, Alpha(kGold, 0.45f));
+        b.Panel({0, middle, size.z}, opening, Alpha(kGold, 0.35f));
         for (const float side : {-0.5f, 0.5f}) {
             b.Panel({side * opening.x, middle, kZ}, {kLine, opening.y + kLine}, kGold);
             b.Panel({0, middle + side * opening.y, kZ}, {opening.x, kLine}, kGold);

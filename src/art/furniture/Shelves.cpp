@@ -10,6 +10,7 @@ constexpr Vec3 kBaySize{0.5f, 0.38f, 0.4f};
 constexpr float kSide = 0.04f;
 constexpr float kDepth = 0.44f;
 constexpr float kFront = -kDepth / 2;
+constexpr float kRail = 0.018f;
 constexpr float kBevel = 0.008f;
 constexpr Color kCream = Rgb(0xF7EBD3);
 
@@ -97,10 +98,10 @@ private:
         const float back = kBaySize.z + 0.015f;
         const float under = y - 0.025f;
         const Color shade = Darker(paint.board, 0.28f);
-        Gradient({-half, y, back}, {half, y, back}, {half, y, 0}, {-half, y, 0}, shade, paint.board);
-        Quad({-half, under, 0}, {half, under, 0}, {half, under, back}, {-half, under, back}, shade);
+        Gradient({-half, y, back}, {half, y, back}, {half, y, kRail}, {-half, y, kRail}, shade, paint.board);
+        Quad({-half, under, kRail}, {half, under, kRail}, {half, under, back}, {-half, under, back}, shade);
         Quad({half, y, back}, {-half, y, back}, {-half, under, back}, {half, under, back}, shade);
-        BoxBetween({-half, y - kRailDrop - 0.008f, 0}, {half, y + 0.012f, 0.012f}, paint.rail);
+        BoxBetween({-half, y - kRailDrop - 0.008f, 0}, {half, y + 0.012f, kRail}, paint.rail);
     }
 
     // Darker under the board above, which stands in for its shadow.

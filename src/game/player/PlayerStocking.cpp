@@ -1,7 +1,5 @@
 // Carrying boxes, and moving goods between the hand, boxes and shelves.
 
-#include "engine/physics/Physics.h"
-#include "engine/render/Camera.h"
 #include "game/frame/SoundManager.h"
 #include "game/management/NotEnoughResourceTextPopup.h"
 #include "game/player/AimTargets.h"
@@ -22,15 +20,6 @@ using Refusal = ENotEnoughResourceText;
 namespace {
 
 void Refuse(Refusal reason) { NotEnoughResourceTextPopup::ShowText(reason); }
-
-/// A held box is drawn over the world, and may really be inside a wall, behind it or under the floor.
-void KeepOnThisSideOfWalls(Node& box, Vec3 eye) {
-    constexpr float kClearance = 0.35f;
-    const Vec3 direction = Normalized(box.Position() - eye);
-    const auto hit = Physics::Raycast(eye, direction, Distance(eye, box.Position()) + kClearance,
-                                      Layers::Mask({"ShopModel", "Ground", "Glass", "Obstacles"}));
-    if (hit) box.SetPosition(eye + direction * std::max(hit->distance - kClearance, 0.0f));
-}
 
 }  // namespace
 
@@ -88,10 +77,8 @@ void InteractionPlayerController::AimAtCleanserAndBin(Node* hit) {
 bool InteractionPlayerController::HandleBoxKeys() {
     InteractablePackagingBox& box = *m_CurrentHoldingBox;
     if (InputManager::GetKeyUpInWorld(EGameAction::Throw)) {
-        KeepOnThisSideOfWalls(box.GetNode(), m_Cam->GetNode().Position());
         box.ThrowBox(true);
     } else if (InputManager::GetKeyUpInWorld(EGameAction::PlaceBox)) {
-        KeepOnThisSideOfWalls(box.GetNode(), m_Cam->GetNode().Position());
         m_CurrentRaycastObject = box;
         box.DropBox(true);
         box.StartMoveObject();

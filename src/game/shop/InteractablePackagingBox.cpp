@@ -1,6 +1,6 @@
 #include "game/shop/InteractablePackagingBox.h"
 
-#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "game/frame/SoundManager.h"
@@ -50,6 +50,24 @@ void InteractablePackagingBox::SetPhysicsEnabled(bool isEnable) {
     m_Rigidbody->SetKinematic(!isEnable);
 }
 
+Vec3 InteractablePackagingBox::ReleasePosition() const {
+    const Node& node = GetNode();
+    const InteractionPlayerController* player = InteractionPlayerController::Find();
+    if (!player || player->m_CurrentHoldingBox != this) return node.Position();
+
+    const Vec3 toMiddle = node.Rotation() * m_BoxCollider->Center();
+    const float radius = Length(m_BoxCollider->Size()) / 2;
+    const Vec3 eye = player->m_Cam->GetNode().Position();
+    Vec3 middle = node.Position() + toMiddle;
+    middle.y = std::max(middle.y, radius);
+    const Vec3 direction = Normalized(middle - eye);
+    const LayerMask solids = Layers::Mask({"Obstacles", "Glass", "ShopModel"});
+    if (const auto hit = Physics::Raycast(eye, direction, Distance(eye, middle) + radius, solids)) {
+        middle = eye + direction * (hit->distance - radius);
+    }
+    return middle - toMiddle;
+}
+
 void InteractablePackagingBox::ThrowBox(bool isPlayer) {
     LetGo(isPlayer);
     if (isPlayer) SoundManager::PlayAudio("SFX_Throw", 0.6f);
@@ -59,6 +77,7 @@ void InteractablePackagingBox::ThrowBox(bool isPlayer) {
 void InteractablePackagingBox::DropBox(bool isPlayer) { LetGo(isPlayer); }
 
 void InteractablePackagingBox::LetGo(bool isPlayer) {
+    GetNode().SetPosition(ReleasePosition());
     if (isPlayer) Player().OnExitHoldBoxMode();
     // It may still be on its way into the hands.
     StopLerpToTransform();

@@ -32,6 +32,9 @@ public:
     virtual bool IsBoxOpened() const { return false; }
 
     void SetPhysicsEnabled(bool isEnable);
+    /// Where it is; but the player's hands reach through walls and floors, so a box in them comes back to the near
+    /// side.
+    Vec3 ReleasePosition() const;
     Routine DelaySetPriceTagVisibility(float delayTime, bool isVisible);
 
     void StartMoveObject() override;

@@ -84,10 +84,10 @@ EItemType ShelfCompartment::CheckItemType(EItemType itemType) {
 }
 
 void ShelfCompartment::CalculatePositionList() {
-    const Vec3 start = m_StartLoc->Position();
-    const float width = Distance(start, m_EndWidthLoc->Position());
-    const float height = Distance(start, m_EndHeightLoc->Position());
-    m_Depth = Distance(start, m_EndDepthLoc->Position());
+    const auto edgeTo = [this](const Node* end) { return Length(m_StartLoc->ToLocal(end->Position())); };
+    const float width = edgeTo(m_EndWidthLoc);
+    const float height = edgeTo(m_EndHeightLoc);
+    m_Depth = edgeTo(m_EndDepthLoc);
 
     const float tallness = m_IsTallItem && m_AffectedByTallItem ? 2 : 1;
     m_MaxItemX = RoundToInt(float(m_SizeX) / m_CurrentItemSize.x);
@@ -112,9 +112,7 @@ void ShelfCompartment::CalculatePositionList() {
     for (int slot = 0; slot < std::min(Count(m_PosList), m_MaxItemCount); ++slot) PoseOnSlot(*m_PosList[slot], slot);
 }
 
-Vec3 ShelfCompartment::SlotPosition(int slot) const {
-    return m_StartLoc->Position() + m_StartLoc->Rotation() * m_ItemPosList.at(slot);
-}
+Vec3 ShelfCompartment::SlotPosition(int slot) const { return m_StartLoc->ToWorld(m_ItemPosList.at(slot)); }
 
 void ShelfCompartment::PoseOnSlot(Node& node, int slot) const {
     node.SetPose(SlotPosition(slot), m_StartLoc->Rotation());

@@ -134,7 +134,7 @@ private:
     Ref<Shelf> m_Shelf;
     Ref<WarehouseShelf> m_WarehouseShelf;
     std::vector<Ref<Node>> m_PosList;
-    /// Slot centres along the axes of `m_StartLoc`, so that they stay true when the owner moves.
+    /// Slot centres in the frame of `m_StartLoc`, so that they stay true when the owner is moved or scaled.
     std::vector<Vec3> m_ItemPosList;
     Vec3 m_CurrentItemSize{1};
     float m_PosYOffsetInBox = 0;

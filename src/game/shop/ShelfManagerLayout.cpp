@@ -40,14 +40,21 @@ void WritePose(const Node& node, Vector3Serializer& pos, QuaternionSerializer& r
     rot.SetData(node.Rotation());
 }
 
+void WritePose(const InteractablePackagingBox& box, Vector3Serializer& pos, QuaternionSerializer& rot) {
+    pos.SetData(box.ReleasePosition());
+    rot.SetData(box.GetNode().Rotation());
+}
+
 /// Furniture in the player's hands is written as packed, in a box where it is.
 void DescribePose(const InteractableObject& object, FurniturePose& record) {
     WritePose(object.GetNode(), record.pos, record.rot);
     record.objectType = object.m_ObjectType;
     record.isBoxed = object.GetIsBoxedUp() || object.GetIsMovingObject();
-    if (!record.isBoxed) return;
-    const InteractableObject* box = object.GetIsMovingObject() ? nullptr : object.GetPackagingBoxShelf();
-    WritePose((box ? *box : object).GetNode(), record.boxedPackagePos, record.boxedPackageRot);
+    if (object.GetIsMovingObject()) {
+        WritePose(object.GetNode(), record.boxedPackagePos, record.boxedPackageRot);
+    } else if (record.isBoxed) {
+        WritePose(*object.GetPackagingBoxShelf(), record.boxedPackagePos, record.boxedPackageRot);
+    }
 }
 
 void Describe(const InteractableObject& object, InteractableObjectSaveData& record) { DescribePose(object, record); }
@@ -96,7 +103,7 @@ void Describe(const InteractablePackagingBox_Item& box, PackageBoxItemaveData& r
     record.isStored = box.m_IsStored;
     record.storedWarehouseShelfIndex = box.m_StoredWarehouseShelfIndex;
     record.storageCompartmentIndex = box.m_StorageCompartmentIndex;
-    WritePose(box.GetNode(), record.pos, record.rot);
+    WritePose(box, record.pos, record.rot);
 }
 
 template <class T, class Record>

@@ -3,8 +3,8 @@
 #include "art/furniture/Cartons.h"
 #include "art/furniture/Fixtures.h"
 #include "art/furniture/Shelving.h"
+#include "engine/anim/ClipPlayer.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/frame/effects/NodeEffects.h"
 #include "game/shop/InteractablePriceTag.h"
 #include "game/shop/InteractableStorageCompartment.h"
 #include "game/shop/Shelf.h"
@@ -19,7 +19,7 @@ namespace {
 // How far compartments and labels stick out of their furniture's collider, so that the crosshair finds them.
 constexpr float kProud = 0.02f;
 constexpr float kStandingDistance = 0.55f;
-constexpr float kGoodsMargin = 0.015f;
+constexpr float kGoodsMargin = 0.018f;
 // A big box takes this many of a rack compartment's cells, across, deep and up.
 constexpr glm::ivec3 kBigBoxCells{4, 4, 2};
 
@@ -57,7 +57,9 @@ void AddTag(ShelfCompartment& compartment, const art::Bay& bay, std::vector<EGam
 
 Node& AddMarker(Node& shelf, std::string name, Vec3 position) {
     Node& marker = shelf.AddChild(std::move(name), position);
-    marker.Add<RewardBoxAnimator>().rewardBox = art::AddModel(marker, "Arrow", art::HintArrow());
+    static const Clip bob = Clip("Bob", 1.2f).Loop().Position("Arrow", {{0, {}}, {0.6f, {0, 0.12f, 0}}, {1.2f, {}}});
+    art::AddModel(marker, "Arrow", art::HintArrow());
+    marker.Add<ClipPlayer>().Add(bob).m_PlayOnEnable = true;
     marker.SetActive(false);
     return marker;
 }

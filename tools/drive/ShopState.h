@@ -1,0 +1,14 @@
+#pragma once
+
+#include "tools/drive/Command.h"
+
+// Lists in the registry's order; each entry has an `id` and a `position`.
+
+/// Each has `type`, `yaw` and `boxed`, and `stock`: the `type` and `amount` of each compartment.
+Json ShelvesState();
+/// The same; an amount counts boxes.
+Json RacksState();
+/// Counters, bins and workbenches.
+Json FurnitureState();
+/// Stock boxes: `type`, `amount`, `big`, and the `rack` and `compartment` numbers, or -1 when loose.
+Json BoxesState();
