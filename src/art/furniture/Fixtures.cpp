@@ -21,14 +21,10 @@ void AddRecyclingMark(MeshBuilder& b, Vec3 centre, float radius, Color color) {
 
 const Model& ShopBin() {
     return Cached("ShopBin", [](MeshBuilder& b) {
-        {
-            // Eight sides, with a flat one to the front.
-            const auto turn = b.At({}, {0, 22.5f, 0});
-            b.Lathe({}, {{0.22f, 0}, {0.235f, 0.05f}}, kSlate, 8);
-            b.Lathe({}, {{0.235f, 0.05f}, {0.265f, 0.76f}}, kTeal, 8);
-            b.Lathe({}, {{0.265f, 0.76f}, {0.29f, 0.77f}, {0.29f, 0.84f}, {0.22f, 0.9f}, {0.19f, 0.89f}}, kPaper, 8);
-            b.Lathe({}, {{0.19f, 0.89f}, {0.17f, 0.6f}, {0, 0.6f}}, kInk, 8);
-        }
+        b.Lathe({}, {{0.22f, 0}, {0.235f, 0.05f}}, kSlate, 8);
+        b.Lathe({}, {{0.235f, 0.05f}, {0.265f, 0.76f}}, kTeal, 8);
+        b.Lathe({}, {{0.265f, 0.76f}, {0.29f, 0.77f}, {0.29f, 0.84f}, {0.22f, 0.9f}, {0.19f, 0.89f}}, kPaper, 8);
+        b.Lathe({}, {{0.19f, 0.89f}, {0.17f, 0.6f}, {0, 0.6f}}, kInk, 8);
         for (const float yaw : {0.f, 90.f, 180.f, 270.f}) {
             const auto side = b.At({}, {0, yaw, 0});
             const auto lean = b.At({0, 0.48f, -0.237f}, {-2.3f, 0, 0});

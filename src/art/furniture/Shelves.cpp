@@ -42,9 +42,11 @@ public:
             const float y = boards.Level(level);
             AddBoard(half, y, paint);
             if (hasBack) AddBack(half, y, paint.back);
+            // One may be able to look over the back of the top level.
+            const bool hidesGoods = hasBack && level + 1 < boards.levels;
             for (int column = 0; column < boards.columns; ++column) {
                 const Vec3 front{kBaySize.x * (float(column) + 0.5f) - half, y, 0};
-                bays.push_back({at + Yaw(yaw) * front, yaw, kBaySize, hasBack});
+                bays.push_back({at + Yaw(yaw) * front, yaw, kBaySize, hidesGoods});
             }
         }
     }

@@ -13,7 +13,7 @@ struct Bay {
     Vec3 front;  // the middle of its floor's front edge; the label hangs below it
     float yaw;   // of someone who looks into it
     Vec3 size;   // across, up and deep
-    bool hasBack;
+    bool isHiddenFromBehind;
 };
 
 // A model and the bays that its boards make.

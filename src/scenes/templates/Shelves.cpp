@@ -32,7 +32,7 @@ ShelfCompartment& AddCompartment(Node& group, const art::Bay& bay) {
     AddAimTarget(node, "ItemCompartment", bay.size + Vec3(0, 0, 2 * kProud));
     auto& compartment = node.Add<ShelfCompartment>();
     compartment.m_HeightGoesUp = true;
-    compartment.m_HasSolidBack = bay.hasBack;
+    compartment.m_HasSolidBack = bay.isHiddenFromBehind;
     compartment.m_CustomerStandLoc =
         node.AddChild("StandingSpot", {0, -bay.front.y + edge.y, edge.z - kStandingDistance});
     return compartment;
