@@ -1,5 +1,6 @@
 #include "scenes/Scenes.h"
 
+#include "art/monsters/MonsterArt.h"
 #include "art/sound/Sounds.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Scenes.h"
@@ -35,6 +36,7 @@ void UncoverDeveloperScene(const std::string& name) {
 void Start(const std::string& firstScene) {
     Audio::SetClipProvider(art::MakeSound);
     InventoryBase::Stock();  // a broken content table stops the game here, not in the middle of play
+    art::RegisterMonsterPictures();
     RegisterScenes();
     {
         // Ahead of the splash, so that the game can also begin in any other scene.

@@ -27,7 +27,7 @@ const Model& ShopBin() {
         b.Lathe({}, {{0.19f, 0.89f}, {0.17f, 0.6f}, {0, 0.6f}}, kInk, 8);
         for (const float yaw : {0.f, 90.f, 180.f, 270.f}) {
             const auto side = b.At({}, {0, yaw, 0});
-            const auto lean = b.At({0, 0.48f, -0.237f}, {-2.3f, 0, 0});
+            const auto lean = b.At({0, 0.48f, -0.238f}, {-2.24f, 0, 0});
             AddRecyclingMark(b, {}, 0.085f, kPaper);
         }
         b.ShadeByHeight(0, 0.4f);

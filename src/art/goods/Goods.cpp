@@ -14,6 +14,8 @@ const Model& GoodsModel(EItemType type) {
     });
 }
 
+Sprite PackFront(EItemType type) { return GoodsIcon(type); }
+
 Sprite GoodsIcon(EItemType type) {
     const Model& model = GoodsModel(type);
     return Studio::Picture(model.mesh, model.materials);

@@ -10,5 +10,7 @@ namespace art {
 // item's `size` in items.json. A shop holds thousands: keep it to a few dozen triangles.
 const Model& GoodsModel(EItemType type);
 Sprite GoodsIcon(EItemType type);
+// The printed front of a pack, 9:14, sharp enough to fill the screen; the crimps are its top and bottom 7%.
+Sprite PackFront(EItemType type);
 
 }  // namespace art
