@@ -212,6 +212,41 @@ void MeshBuilder::Disc(Vec3 centre, float radius, Color color, int sides) {
     AddFace(rim, {0, 1, 0}, color);
 }
 
+void MeshBuilder::Loft(const std::vector<std::vector<Vec3>>& rings, const std::vector<Color>& colors) {
+    const auto count = static_cast<unsigned>(rings.front().size());
+    const auto addRing = [&](size_t ring, Color color) {
+        const std::vector<Vec3>& points = rings[ring];
+        for (unsigned i = 0; i < count; ++i) {
+            const Vec3 around = points[(i + 1) % count] - points[(i + count - 1) % count];
+            const Vec3 along = Normalized(rings[std::min(ring + 1, rings.size() - 1)][i] - points[i]) +
+                               Normalized(points[i] - rings[ring > 0 ? ring - 1 : 0][i]);
+            const Vec3 normal = Normalized(glm::cross(Normalized(around), along));
+            AddCorner(points[i], normal != Vec3(0) ? normal : ring > 0 ? kUp : -kUp, color);
+        }
+    };
+    for (size_t band = 0; band + 1 < rings.size(); ++band) {
+        const Color color = colors[std::min(band, colors.size() - 1)];
+        const bool continues = band > 0 && color == colors[std::min(band - 1, colors.size() - 1)];
+        if (!continues) addRing(band, color);
+        const auto high = static_cast<unsigned>(m_Corners.size()), low = high - count;
+        addRing(band + 1, color);
+        for (unsigned i = 0; i < count; ++i) {
+            const unsigned next = (i + 1) % count;
+            if (rings[band][i] != rings[band][next]) AddTriangle(low + i, low + next, high + i);
+            if (rings[band + 1][i] != rings[band + 1][next]) AddTriangle(low + next, high + next, high + i);
+        }
+    }
+}
+
+void MeshBuilder::Patch(Vec3 centre, const std::vector<Vec2>& outline, Color color) {
+    const std::vector<Vec2> points = Anticlockwise(outline);
+    const std::vector<unsigned> triangles = Triangulate(points);
+    const auto first = static_cast<unsigned>(m_Corners.size());
+    for (const Vec2& point : points) AddCorner(centre + Vec3(point, 0), kForward, color);
+    for (size_t i = 0; i < triangles.size(); i += 3)
+        AddTriangle(first + triangles[i], first + triangles[i + 1], first + triangles[i + 2]);
+}
+
 void MeshBuilder::Extrude(Vec3 centre, const std::vector<Vec2>& outline, float depth, Color color) {
     const std::vector<Vec2> points = Anticlockwise(outline);
     const std::vector<unsigned> triangles = Triangulate(points);

@@ -64,6 +64,12 @@ public:
     // Faces up; 1 a side.
     void Disc(Vec3 centre, float radius, Color color, int sides = 12);
 
+    // A smooth tube through rings of equally many points, from the bottom up; each runs from +z round by +x. Band i
+    // takes colour i, or the last one. 2 a point and band; a ring that is shrunk to one place closes an end for 1.
+    void Loft(const std::vector<std::vector<Vec3>>& rings, const std::vector<Color>& colors);
+    // One side of an outline in x and y, facing +z; its points less 2.
+    void Patch(Vec3 centre, const std::vector<Vec2>& outline, Color color);
+
     // An outline in x and y (it may be concave, in either direction), `depth` thick about `centre`; 4 a point.
     void Extrude(Vec3 centre, const std::vector<Vec2>& outline, float depth, Color color);
 

@@ -3,6 +3,7 @@
 #include "scenes/screens/ConfirmScreens.h"
 #include "scenes/screens/Popups.h"
 #include "scenes/screens/TaskList.h"
+#include "scenes/shop/Customers.h"
 #include "scenes/shop/GameStart.h"
 #include "scenes/shop/PlayerRig.h"
 #include "scenes/shop/Premises.h"
@@ -27,6 +28,7 @@ void BuildShopScene([[maybe_unused]] Node& root) {
     BuildConfirmScreens(root);
 
     // People and cards.
+    BuildCustomers(root);
 
     // Screens.
     BuildTaskList(root);

@@ -8,6 +8,8 @@
 #include "game/frame/DoLoading.h"
 #include "game/frame/GameInstance.h"
 #include "game/frame/LoadingScreen.h"
+#include "game/npc/Customer.h"
+#include "game/npc/CustomerManager.h"
 #include "game/persistence/CPlayerData.h"
 #include "game/player/InputManager.h"
 #include "game/player/InteractionPlayerController.h"
@@ -59,6 +61,25 @@ Json Carried(const Player& player) {
             {"snapped", object->IsSnapped()}};
 }
 
+/// Those who are out of the pool, in its order.
+Json Customers() {
+    Json list = Json::array();
+    if (!CustomerManager::Find()) return list;
+    for (const Customer* customer : CustomerManager::Find()->GetCustomerList()) {
+        if (!customer->IsActive()) continue;
+        list.push_back({{"name", customer->GetNode().Name()},
+                        {"state", EnumName(customer->m_CurrentState)},
+                        {"position", ToJson(customer->GetNode().Position())},
+                        {"inside", customer->IsInsideShop()},
+                        {"items", customer->m_ItemInBagList.size()},
+                        {"cards", customer->m_CardInBagList.size()},
+                        {"owes", Round(customer->m_CurrentCostTotal * 100.0) / 100},
+                        {"paid", customer->HasCheckedOut()},
+                        {"smelly", customer->IsSmelly()}});
+    }
+    return list;
+}
+
 /// Each field is worked out only when asked for, so that `until` costs little.
 const std::map<std::string, std::function<Json()>, std::less<>> kFields{
     // The engine.
@@ -93,6 +114,7 @@ const std::map<std::string, std::function<Json()>, std::less<>> kFields{
     {"boxes", BoxesState},
 
     // The day and its people.
+    {"customers", Customers},
 
     // Cards.
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <utility>
 
 #include "engine/render/gl/Gpu.h"
 
@@ -70,6 +71,15 @@ MeshPtr Mesh::Cube() {
     return cube;
 }
 
+void Mesh::Reshape(const std::vector<Vertex>& vertices) {
+    m_Vertices = vertices;
+    m_Bounds = {};
+    for (const Vertex& vertex : m_Vertices) m_Bounds.Include(vertex.position);
+    m_Hull = nullptr;
+    m_BroadTriangles.emplace();  // What moves hides nothing for long.
+    m_IsReshaped = true;
+}
+
 Mesh& Mesh::Hull() {
     if (m_Hull) return *m_Hull;
 
@@ -122,7 +132,11 @@ const std::vector<BroadTriangle>& Mesh::BroadTriangles() {
 
 GpuMesh& Mesh::Upload() {
     if (!m_Gpu) m_Gpu = std::make_unique<GpuMesh>();
-    if (m_Gpu->vertexArray.Exists()) return *m_Gpu;
+    const bool isReshaped = std::exchange(m_IsReshaped, false);
+    if (m_Gpu->vertexArray.Exists()) {
+        if (isReshaped) Gpu::Fill<Vertex>(GL_ARRAY_BUFFER, m_Gpu->vertices, m_Vertices);
+        return *m_Gpu;
+    }
 
     glBindVertexArray(m_Gpu->vertexArray.Get());
     Gpu::Fill<uint32_t>(GL_ELEMENT_ARRAY_BUFFER, m_Gpu->indices, m_Indices, GL_STATIC_DRAW);

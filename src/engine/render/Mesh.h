@@ -42,7 +42,7 @@ struct MeshBounds {
     MeshBounds Transformed(const Mat4& matrix) const;
 };
 
-// Triangles that never change; share one mesh between equal objects and they are drawn together.
+// Triangles; share one mesh between equal objects and they are drawn together.
 // The front of the triangle a, b, c is the side that cross(b - a, c - a) points to.
 class Mesh {
 public:
@@ -63,6 +63,9 @@ public:
     const MeshBounds& Bounds() const { return m_Bounds; }
     int TriangleCount() const { return static_cast<int>(m_Indices.size() / 3); }
 
+    // For a mesh that has one owner and moves within itself: as many vertices as before, joined as before.
+    void Reshape(const std::vector<Vertex>& vertices);
+
     // For the renderer: the same triangles with normals that agree at corners, so that they swell without gaps.
     Mesh& Hull();
     const std::vector<BroadTriangle>& BroadTriangles();
@@ -76,4 +79,5 @@ private:
     MeshPtr m_Hull;
     std::optional<std::vector<BroadTriangle>> m_BroadTriangles;
     std::unique_ptr<GpuMesh> m_Gpu;
+    bool m_IsReshaped = false;
 };

@@ -9,6 +9,7 @@ namespace {
 
 constexpr Vec3 kOutOfSight{10000, 10000, 10000};
 constexpr float kMoveSpeedScale = 50;
+constexpr float kLongestSqueeze = 0.75f;
 
 }  // namespace
 
@@ -53,10 +54,19 @@ void Pedestrian::RequestPath() {
 void Pedestrian::OnPathComplete(const Path& path) {
     if (!path.hasError) {
         m_Path = path.waypoints;
+        if (path.isPartial && m_Seeker->m_PathEnd == PathEnd::Exact) StopShortOfObstacles();
         m_CurrentWaypoint = 0;
     }
     m_IsWaitingForPathCallback = false;
     m_ReachedEndOfPath = false;
+}
+
+// An exact path goes straight on from the last walkable point, which is meant for a spot that hugs a counter.
+void Pedestrian::StopShortOfObstacles() {
+    const Vec3 target = m_Path.back();
+    const Path walkable = Nav::FindPath(GetNode().Position(), target);
+    if (!walkable.hasError && Distance(walkable.waypoints.back(), target) > kLongestSqueeze)
+        m_Path = walkable.waypoints;
 }
 
 void Pedestrian::DropPath() {

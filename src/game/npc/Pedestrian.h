@@ -75,6 +75,7 @@ protected:
     bool m_IsWaitingForPathCallback = false;
 
 private:
+    void StopShortOfObstacles();
     void RefreshPath();
     void PassReachedWaypoints();
     void CheckGate();

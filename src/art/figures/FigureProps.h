@@ -1,0 +1,19 @@
+#pragma once
+
+#include "art/figures/Figure.h"
+
+// What people hold, and what hangs round them. Each returns its new node.
+namespace art {
+
+// In the left hand; its origin is the middle of the bag.
+Node& AddShoppingBag(const Figure& figure);
+// A hand of cards in the left hand, and one card in the right.
+Node& AddCardFan(const Figure& figure);
+Node& AddSingleCard(const Figure& figure);
+
+// Green fumes and flies, for as long as the node is active.
+Node& AddSmell(Node& person);
+// A burst of sparkles and bubbles, each time the node is activated.
+Node& AddFreshness(Node& person);
+
+}  // namespace art
