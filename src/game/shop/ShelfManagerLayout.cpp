@@ -80,13 +80,13 @@ void Describe(const CardShelf& shelf, CardShelfSaveData& record) {
 
 void Describe(const InteractablePlayTable& table, PlayTableSaveData& record) {
     DescribePose(table, record);
-    record.hasStartPlay = table.m_HasStartPlay;
-    record.isSeatOccupied = table.m_IsSeatOccupied;
-    record.isCustomerSmelly = table.m_IsCustomerSmelly;
-    record.playTableFee = table.m_PlayTableFee;
-    record.currentPlayerCount = table.m_CurrentPlayerCount;
-    record.currentPlayTime = table.m_CurrentPlayTime;
-    record.currentPlayTimeMax = table.m_CurrentPlayTimeMax;
+    record.hasStartPlay = table.GetHasStartPlay();
+    record.isSeatOccupied = table.GetIsSeatOccupied();
+    record.isCustomerSmelly = table.GetIsCustomerSmelly();
+    record.playTableFee = table.GetPlayTableFee();
+    record.currentPlayerCount = table.GetCurrentPlayerCount();
+    record.currentPlayTime = table.GetCurrentPlayTime();
+    record.currentPlayTimeMax = table.GetCurrentPlayTimeMax();
 }
 
 void Describe(const InteractableAutoCleanser& cleanser, AutoCleanserSaveData& record) {

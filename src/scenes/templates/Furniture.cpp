@@ -6,6 +6,7 @@
 #include "game/shop/InteractableCashierCounter.h"
 #include "scenes/templates/Bins.h"
 #include "scenes/templates/FurnitureFrame.h"
+#include "scenes/templates/PlayTable.h"
 #include "scenes/templates/Shelves.h"
 
 namespace scenes {
@@ -39,7 +40,7 @@ std::vector<Kind> Kinds() {
 
         // PENDING(CardShelf): CardShelf, VintageCardTable, DisplayCardTableA, DisplayCardShelfA and B; Card3d.
 
-        // PENDING(InteractablePlayTable): PlayTable.
+        {BuildPlayTable, {PlayTable}},
 
         // PENDING(InteractableAutoCleanser): AutoCleanser1, 2 and 3.
 
