@@ -1,7 +1,9 @@
 #include "engine/scene/Node.h"
 #include "scenes/Scenes.h"
 #include "scenes/screens/ConfirmScreens.h"
+#include "scenes/screens/Laptop.h"
 #include "scenes/screens/Popups.h"
+#include "scenes/screens/SetPrice.h"
 #include "scenes/screens/TaskList.h"
 #include "scenes/shop/Customers.h"
 #include "scenes/shop/GameStart.h"
@@ -31,6 +33,8 @@ void BuildShopScene([[maybe_unused]] Node& root) {
     BuildCustomers(root);
 
     // Screens.
+    BuildLaptop(root);
+    BuildSetPriceScreen(root);
     BuildTaskList(root);
     BuildPopups(root);
 }

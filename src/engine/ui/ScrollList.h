@@ -13,6 +13,8 @@ public:
     float Offset() const { return m_Offset; }
     float MaxOffset();
     void SetOffset(float offset);
+    /// The same, easing there over the next frames.
+    void GlideTo(float offset) { m_Target = offset; }
     /// Moves just enough to show a widget of the content.
     void Reveal(Widget& widget, bool instantly = false);
 

@@ -4,4 +4,7 @@
 
 // A screen's grid of controls for the gamepad.
 // PENDING(ControllerScreenUIExtension): the grid, the selection and the per-frame step.
-class ControllerScreenUIExtension : public Component {};
+class ControllerScreenUIExtension : public Component {
+public:
+    void EvaluateCtrlBtnActiveChanged() {}
+};

@@ -9,4 +9,5 @@ class ControllsHandler : public CSingleton<ControllsHandler> {
 public:
     /// Pulses while the player holds a closed box.
     Ref<Image> tutorialImage;
+    Ref<Node> laptopButton;
 };

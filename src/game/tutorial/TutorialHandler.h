@@ -9,6 +9,8 @@
 class TutorialHandler : public CSingleton<TutorialHandler> {
 public:
     void ProceedToNextStep(bool /*blockerStatus*/, const std::string& /*callerid*/) {}
+    void MarkStepCompleted() {}
+    void SetHighlighterPrefebSize(float /*size*/) {}
 
     int currentStepIndex = 0;
 };
