@@ -1,0 +1,84 @@
+"""The real program in a real window shows what the driver shows, walks from the street to the shop's back wall, looks
+about with the mouse, survives a resize, and saves when it is told to end."""
+
+import os
+import subprocess
+import tempfile
+import time
+from pathlib import Path
+
+from support.driver import BUILD, Game
+from support.pictures import likeness, read_png, read_xwd
+
+WIDTH, HEIGHT = 640, 360
+OPTIONS = ["--size", f"{WIDTH}x{HEIGHT}", "--scene", "Title"]
+SAME = 0.85
+PATIENCE = 240
+
+
+def rehearse(game):
+    """The views to expect, and where to click."""
+    def view():
+        game(f"shot {game.data}/view.png")
+        return read_png(game.data / "view.png")
+
+    game("until 10 ready == true")
+    x, y, width, height = next(item["rect"] for item in game("ui")["items"] if item["text"] == "Continue")
+    game.continue_game()
+    street = view()
+    game("key W down", "wait 10", "expect position.z > 11", "expect position.z < 12")
+    return (x + width // 2, y + height // 2), street, view()
+
+
+def wait_for(what, condition):
+    deadline = time.monotonic() + PATIENCE
+    while not condition():
+        assert time.monotonic() < deadline, f"never saw {what}"
+        time.sleep(0.3)
+
+
+def play(data, button, street, wall):
+    def xdotool(*words):
+        return subprocess.run(["xdotool", *map(str, words)], check=True, capture_output=True, text=True).stdout
+
+    def shows(picture):
+        return likeness(read_xwd(data / "Xvfb_screen0"), picture) > SAME
+
+    def after(*words):
+        xdotool(*words)
+        return True
+
+    program = subprocess.Popen([BUILD / "foil-and-till", "--data-dir", data, "--seed", "1", *OPTIONS])
+    try:
+        wait_for("the title", lambda: len(set(read_xwd(data / "Xvfb_screen0"))) > 100)
+        window = xdotool("search", "--name", "Foil & Till").split()[0]
+        xdotool("windowfocus", window, "mousemove", *button)
+        wait_for("the street", lambda: after("click", 1) and shows(street))
+        xdotool("keydown", "w")
+        wait_for("the back wall", lambda: shows(wall))
+        xdotool("keyup", "w")
+        wait_for("the view turn", lambda: after("mousemove_relative", 100, 0) and not shows(wall))
+        xdotool("windowsize", window, 800, 600)
+
+        save = data / "savedGames_Release0.gd"
+        before = save.read_bytes()
+        program.terminate()
+        assert program.wait(PATIENCE) == 0
+        assert save.read_bytes() != before, "the game did not save"
+    finally:
+        program.kill()
+
+
+with Game(save="floor", options=OPTIONS) as game:
+    expected = rehearse(game)
+
+with tempfile.TemporaryDirectory() as folder:
+    subprocess.run([BUILD / "make-save", "floor", folder], check=True)
+    server = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-fbdir", folder],
+                              stdout=subprocess.PIPE, text=True)
+    try:
+        os.environ.update(DISPLAY=":" + server.stdout.readline().strip(), SDL_VIDEODRIVER="x11", ALSOFT_DRIVERS="none")
+        play(Path(folder), *expected)
+    finally:
+        server.terminate()
+        server.wait()
