@@ -2,10 +2,14 @@
 #include "scenes/Scenes.h"
 #include "scenes/screens/ConfirmScreens.h"
 #include "scenes/screens/Laptop.h"
+#include "scenes/screens/CounterPanels.h"
+#include "scenes/screens/DayReport.h"
+#include "scenes/screens/Hud.h"
 #include "scenes/screens/Popups.h"
 #include "scenes/screens/SetPrice.h"
 #include "scenes/screens/TaskList.h"
 #include "scenes/shop/Customers.h"
+#include "scenes/shop/DayClock.h"
 #include "scenes/shop/GameStart.h"
 #include "scenes/shop/PlayerRig.h"
 #include "scenes/shop/Premises.h"
@@ -19,7 +23,8 @@ void BuildShopScene([[maybe_unused]] Node& root) {
     BuildGameStart(root);
 
     // The place.
-    [[maybe_unused]] const WorldLights lights = BuildPremises(root);
+    const WorldLights lights = BuildPremises(root);
+    BuildDayClock(root, lights);
 
     // The player.
     BuildPlayerRig(root);
@@ -35,6 +40,9 @@ void BuildShopScene([[maybe_unused]] Node& root) {
     // Screens.
     BuildLaptop(root);
     BuildSetPriceScreen(root);
+    BuildHud(root);
+    BuildCounterPanels(root);
+    BuildDayReport(root);
     BuildTaskList(root);
     BuildPopups(root);
 }

@@ -8,6 +8,8 @@
 #include "game/frame/DoLoading.h"
 #include "game/frame/GameInstance.h"
 #include "game/frame/LoadingScreen.h"
+#include "game/management/EndOfDayReportScreen.h"
+#include "game/management/LightManager.h"
 #include "game/npc/Customer.h"
 #include "game/npc/CustomerManager.h"
 #include "game/persistence/CPlayerData.h"
@@ -17,6 +19,7 @@
 #include "game/shop/InteractablePackagingBox_Shelf.h"
 #include "game/shop/Item.h"
 #include "game/shop/ShelfCompartment.h"
+#include "tools/drive/CheckoutState.h"
 #include "tools/drive/Lookup.h"
 #include "tools/drive/Pilot.h"
 #include "tools/drive/ShopState.h"
@@ -115,6 +118,13 @@ const std::map<std::string, std::function<Json()>, std::less<>> kFields{
 
     // The day and its people.
     {"customers", Customers},
+    {"clock", [] { return LightManager::Find() ? Json(LightManager::Find()->GetMinutesSinceMidnight()) : Json(); }},
+    {"shopOpen", [] { return Json(CPlayerData::m_IsShopOpen); }},
+    {"dayEnded", [] { return Json(LightManager::GetHasDayEnded()); }},
+    {"lightsOn", [] { return Json(LightManager::Find() && LightManager::Find()->IsShopLightOn()); }},
+    {"report", DayReport},
+    {"reportShown", [] { return Json(EndOfDayReportScreen::IsActive()); }},
+    {"counters", Counters},
 
     // Cards.
 };

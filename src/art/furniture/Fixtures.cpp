@@ -53,16 +53,6 @@ const Model& StreetBin() {
     });
 }
 
-const Model& PlainCounter() {
-    return Cached("PlainCounter", [](MeshBuilder& b) {
-        b.Box({0, 0.45f, 0}, {1.8f, 0.9f, 0.6f}, kTeal, 0.015f);
-        b.Box({0, 0.925f, 0}, {kPlainCounterSize.x, 0.05f, kPlainCounterSize.z}, kOak, 0.012f);
-        b.Extrude({0, 0.5f, -0.3f}, StarOutline(0.2f, 0.09f), 0.02f, kGold);
-        b.Box({0.5f, 1.02f, 0.08f}, {0.42f, 0.14f, 0.38f}, kSlate, 0.015f);
-        b.ShadeByHeight(0, 0.5f);
-    });
-}
-
 const Model& HangingSign(Color color) {
     return Cached(fmt::format("HangingSign {} {}", color.r, color.g), [&](MeshBuilder& b) {
         const Vec2 size(kSignSize);

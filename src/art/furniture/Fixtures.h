@@ -10,9 +10,6 @@ const Model& ShopBin();
 constexpr Vec3 kStreetBinSize{1.1f, 1.1f, 0.7f};
 const Model& StreetBin();
 
-constexpr Vec3 kPlainCounterSize{1.9f, 0.95f, 0.7f};
-const Model& PlainCounter();
-
 // These two hang on the wall z = 0, centred on the origin.
 constexpr Vec3 kSignSize{0.5f, 0.28f, 0.03f};
 const Model& HangingSign(Color color);

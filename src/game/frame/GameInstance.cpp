@@ -74,6 +74,8 @@ std::string GameInstance::GetPriceString(float price, bool useDashAsZero, bool u
 
 float GameInstance::GetCurrencyConversionRate() { return CurrencyOf(DisplayCurrency()).rate; }
 
+float GameInstance::GetConversionRateOf(EMoneyCurrencyType currencyType) { return CurrencyOf(currencyType).rate; }
+
 float GameInstance::GetCurrencyValue(EMoneyCurrencyType, float baseValue) {
     return baseValue * GetCurrencyConversionRate();
 }

@@ -24,6 +24,7 @@ public:
     static std::string GetPriceString(float price, bool useDashAsZero = false, bool useCurrencySymbol = true,
                                       bool useCentSymbol = false, std::string_view decimalString = "F2");
     static float GetCurrencyConversionRate();
+    static float GetConversionRateOf(EMoneyCurrencyType currencyType);
     // Always converts to the display currency, whichever one is passed.
     static float GetCurrencyValue(EMoneyCurrencyType currencyType, float baseValue);
     static float GetCurrencyRoundDivideAmount();

@@ -10,13 +10,14 @@
 #include "game/shop/DashedLine.h"
 #include "game/shop/ItemSpawnManager.h"
 #include "game/shop/ShelfManager.h"
-#include "game/shop/WorldCanvasUIManager.h"
 #include "scenes/shop/Masonry.h"
 #include "scenes/templates/Bins.h"
 #include "scenes/templates/Boxes.h"
+#include "scenes/templates/CounterScreens.h"
 #include "scenes/templates/Furniture.h"
 #include "scenes/templates/FurnitureFrame.h"
 #include "scenes/templates/Labels.h"
+#include "scenes/templates/Money.h"
 
 namespace scenes {
 namespace {
@@ -106,6 +107,7 @@ void BuildShopFloor(Node& root) {
     static bool hasRegisteredArt = false;
     if (!std::exchange(hasRegisteredArt, true)) {
         RegisterGoods();
+        RegisterCurrencies();
         RegisterFurniture();
     }
 
@@ -114,8 +116,7 @@ void BuildShopFloor(Node& root) {
     BuildItemPool(floor);
     BuildDeliveries(floor);
     BuildLabelSpawner(floor);
-    Node& counterScreens = floor.AddChild("CounterScreens");
-    counterScreens.Add<WorldCanvasUIManager>().m_UIParentGrp = counterScreens;
+    BuildCounterScreenSpawner(floor);
     for (const plan::Area& room : {plan::kFirstRoom, plan::kExtension, plan::kWarehouse}) BuildOutline(floor, room);
 
     // A new game keeps these three; a loaded one replaces them.

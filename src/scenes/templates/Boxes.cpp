@@ -111,6 +111,7 @@ Item& BuildItem(Node& node) {
     // A customer lays goods out inside each other, and they must not push each other off the counter.
     item.m_Rigidbody->m_MaxDrift = 0.15f;
     item.m_InteractableScanItem = node.Add<InteractableScanItem>();
+    item.m_InteractableScanItem->m_Item = item;
     item.m_InteractableScanItem->m_Mesh = item.m_Mesh;
     item.m_InteractableScanItem->m_CanScanByCounter = true;
     item.m_InteractableScanItem->SetEnabled(false);

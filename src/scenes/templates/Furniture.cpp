@@ -1,24 +1,15 @@
 #include "scenes/templates/Furniture.h"
 
-#include "art/furniture/Fixtures.h"
 #include "engine/render/Studio.h"
 #include "game/persistence/InventoryBase.h"
-#include "game/shop/InteractableCashierCounter.h"
 #include "scenes/templates/Bins.h"
+#include "scenes/templates/CashCounter.h"
 #include "scenes/templates/FurnitureFrame.h"
 #include "scenes/templates/PlayTable.h"
 #include "scenes/templates/Shelves.h"
 
 namespace scenes {
 namespace {
-
-// PENDING(InteractableCashierCounter): the real counter, in a file of its own; then drop art::PlainCounter.
-InteractableObject& BuildPlainCounter(Node& node, EObjectType type) {
-    auto& counter = node.Add<InteractableCashierCounter>();
-    AddFurnitureFrame(counter, type, art::PlainCounter(), art::kPlainCounterSize);
-    counter.m_IsGenericObject = true;
-    return counter;
-}
 
 struct Kind {
     InteractableObject& (*build)(Node&, EObjectType);
@@ -36,7 +27,7 @@ std::vector<Kind> Kinds() {
         {BuildRack, {WarehouseShelf, WarehouseShelfA, WarehouseShelfB, WarehouseShelfC}},
         {BuildShopBin, {Trashbin}},
 
-        {BuildPlainCounter, {CashCounter}},
+        {BuildCashCounter, {CashCounter}},
 
         // PENDING(CardShelf): CardShelf, VintageCardTable, DisplayCardTableA, DisplayCardShelfA and B; Card3d.
 

@@ -9,6 +9,7 @@
 #include "game/npc/Customer.h"
 #include "game/npc/RandomCustomizer.h"
 #include "game/shop/InteractableCustomerCash.h"
+#include "scenes/templates/Money.h"
 
 namespace scenes {
 namespace {
@@ -56,7 +57,7 @@ Customer& BuildShopper(Node& node, bool isFemale, int person) {
     customer.m_SmellyFX = art::AddSmell(node);
     customer.m_CleanFX = art::AddFreshness(node);
     // Not on the hand itself, so that it keeps still while the player aims at it.
-    customer.m_CustomerCash = node.AddChild("Payment", art::kPaymentGrip * height).Add<InteractableCustomerCash>();
+    customer.m_CustomerCash = AddCustomerCash(node.AddChild("Payment", art::kPaymentGrip * height));
     return customer;
 }
 

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/ui/UiFwd.h"
+#include "game/frame/CSingleton.h"
+
+#include <vector>
+
+class InteractableCashierCounter;
+class InteractableCounterMoneyChange;
+class UI_CreditCardScreen;
+struct CEventPlayer_OnMoneyCurrencyUpdated;
+
+/// The two on-screen panels of the cash counter that the player mans: one gives change, and one keys a card amount.
+class CurrenyManager : public CSingleton<CurrenyManager> {
+public:
+    /// Does nothing while the panels serve another counter.
+    void HidePanelsOf(const InteractableCashierCounter* counter);
+    void BtnClickSound();
+
+    void ShowChangePanel(InteractableCashierCounter* counter);
+    /// Lays out one piece of that base value.
+    void AddCurrency(float amount);
+    void RemoveLastCurrency();
+    void ResetAllGivenAmount();
+    void GiveChange();
+    void UpdateChangeGuideText();
+
+    void ShowCreditcardPanel(InteractableCashierCounter* counter);
+    void CreditCard_OnPressNumber(int number);
+    void CreditCard_OnPressDecimalBtn();
+    void CreditCard_OnPressBackBtn();
+    void CreditCard_OnPressConfirmBtn();
+    void CreditCard_ResetCounter();
+    void IsDecimalPointClicked(bool isClicked);
+
+    // Set by the scene.
+    Ref<Node> CurrencyChangePanel;
+    Ref<Node> CreditcardPanel;
+    Ref<Label> m_TotalPriceText;
+    Ref<Button> DecimalBtnImg;
+    /// Of the card amount, until a number is keyed.
+    Color StartColor;
+    /// One for each slot of the drawer.
+    std::vector<Ref<Label>> m_ChangeGuideTextList;
+
+private:
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+    void OnMoneyCurrencyUpdated(const CEventPlayer_OnMoneyCurrencyUpdated&);
+
+    std::vector<Ref<InteractableCounterMoneyChange>> LastClickedCurrencyData;
+    Ref<InteractableCashierCounter> CurrentCashCounter;
+    Ref<UI_CreditCardScreen> CreditCardScreen_Instance;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+class Node;
+
+namespace scenes {
+
+void BuildDayReport(Node& root);
+
+}  // namespace scenes
