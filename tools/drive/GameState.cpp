@@ -5,11 +5,13 @@
 #include "engine/platform/Window.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Label.h"
 #include "game/frame/DoLoading.h"
 #include "game/frame/GameInstance.h"
 #include "game/frame/LoadingScreen.h"
 #include "game/management/EndOfDayReportScreen.h"
 #include "game/management/LightManager.h"
+#include "game/management/PricePopupSpawner.h"
 #include "game/npc/Customer.h"
 #include "game/npc/CustomerManager.h"
 #include "game/persistence/CPlayerData.h"
@@ -83,6 +85,16 @@ Json Customers() {
     return list;
 }
 
+/// The bubbles above people, in view or not.
+Json Speech() {
+    Json texts = Json::array();
+    if (!PricePopupSpawner::Find()) return texts;
+    for (const PricePopupUI* popup : PricePopupSpawner::Find()->m_PricePopupList) {
+        if (popup->GetNode().IsActive()) texts.push_back(popup->m_Text->Text());
+    }
+    return texts;
+}
+
 /// Each field is worked out only when asked for, so that `until` costs little.
 const std::map<std::string, std::function<Json()>, std::less<>> kFields{
     // The engine.
@@ -125,6 +137,7 @@ const std::map<std::string, std::function<Json()>, std::less<>> kFields{
     {"report", DayReport},
     {"reportShown", [] { return Json(EndOfDayReportScreen::IsActive()); }},
     {"counters", Counters},
+    {"speech", Speech},
 
     // Cards.
 };
