@@ -7,7 +7,7 @@
 #include "game/frame/CGameManager.h"
 #include "game/frame/LoadingScreen.h"
 #include "game/persistence/InventoryBase.h"
-#include "game/player/ControllerScreenUIExtManager.h"
+#include "scenes/screens/PadMenus.h"
 
 namespace scenes {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 // Every scene has a menu navigation of its own.
 void Register(const std::string& name, Scenes::Builder build) {
     Scenes::Register(name, [build](Node& root) {
-        root.AddChild("MenuNavigation").Add<ControllerScreenUIExtManager>();
+        BuildPadMenus(root);
         build(root);
     });
 }

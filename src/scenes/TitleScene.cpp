@@ -5,6 +5,7 @@
 #include "game/frame/TitleScreen.h"
 #include "scenes/Scenes.h"
 #include "scenes/TitleBackdrop.h"
+#include "scenes/screens/PadMenus.h"
 
 namespace scenes {
 namespace {
@@ -41,6 +42,7 @@ void BuildMenu(Node& root, TitleScreen& title) {
     kit::Value(canvas, "v" + Device::AppVersion(), kit::kOverlay)
         .FontSize(Theme::kSmallText)
         .At(Anchor::BottomLeft, {16, 12});
+    NavigateWhileShown(canvas, nullptr);
 }
 
 void BuildOverwriteQuestion(Node& root, TitleScreen& title) {
@@ -55,6 +57,7 @@ void BuildOverwriteQuestion(Node& root, TitleScreen& title) {
     kit::SecondaryButton(buttons, "Cancel", "close").Flex().OnClick(title, &TitleScreen::OnPressCloseOverwrite);
     kit::PrimaryButton(buttons, "Confirm", "check").Flex().OnClick(title, &TitleScreen::OnPressConfirmOverwrite);
     title.m_ConfirmOverwriteSaveScreen = window.root.Hidden();
+    title.m_ControllerScreenUIExtension_OverwriteSaveScreen = Navigate(window.root, &window.close);
 }
 
 }  // namespace

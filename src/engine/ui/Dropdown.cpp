@@ -87,6 +87,11 @@ void Dropdown::AddChoices(ScrollList& list) {
     list.Reveal(*list.Content().GetNode().Child(m_Value).Get<Widget>(), true);
 }
 
+Widget* Dropdown::OpenChoice(int index) const {
+    if (!IsOpen() || !IsIndexOf(m_Options, index)) return nullptr;
+    return m_Popup->GetInChildren<ScrollList>()->Content().GetNode().Child(index).Get<Widget>();
+}
+
 void Dropdown::Close() {
     if (Node* popup = std::exchange(m_Popup, nullptr)) popup->Destroy();
 }

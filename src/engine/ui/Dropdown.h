@@ -21,6 +21,8 @@ public:
     bool IsOpen() const { return m_Popup; }
     void Open();
     void Close();
+    /// An entry of the open list, or null.
+    Widget* OpenChoice(int index) const;
 
     void Paint(Painter& painter) override;
 

@@ -16,6 +16,7 @@ public:
     Slider& SetRange(float min, float max, bool wholeNumbers = false);
     float Min() const { return m_Min; }
     float Max() const { return m_Max; }
+    bool HasWholeNumbers() const { return m_WholeNumbers; }
 
     void Paint(Painter& painter) override;
 

@@ -20,6 +20,7 @@ public:
     TextField& Limit(int length);
     /// What may be typed.
     TextField& Accept(Content content);
+    Content Accepted() const { return m_Content; }
     /// The term shown while it is empty.
     TextField& Placeholder(std::string term);
     Label& GetLabel();

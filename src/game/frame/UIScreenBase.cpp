@@ -39,7 +39,9 @@ void UIScreenBase::Update() {
     if (m_FinishLoading && m_IsScreenOpen && !m_CurrentChildScreen) RunUpdate();
 }
 
-void UIScreenBase::OnScreenCreated() { m_ControllerScreenUIExtension = GetNode().Get<ControllerScreenUIExtension>(); }
+void UIScreenBase::OnScreenCreated() {
+    if (!m_ControllerScreenUIExtension) m_ControllerScreenUIExtension = GetNode().Get<ControllerScreenUIExtension>();
+}
 
 void UIScreenBase::OnScreenStarted() { m_ScreenGroup->SetActive(false); }
 

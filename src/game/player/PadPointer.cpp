@@ -4,7 +4,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Control.h"
-#include "game/management/PauseScreen.h"
+#include "game/player/ControllerScreenUIExtManager.h"
 #include "game/player/InputManager.h"
 #include "game/player/InteractionPlayerController.h"
 
@@ -14,9 +14,8 @@ constexpr float kScreenHeightsPerSecond = 0.9f;
 
 bool IsWanted() {
     const InteractionPlayerController* player = InteractionPlayerController::Find();
-    // PENDING(ControllerScreenUIExtManager): also step aside while a menu, such as the card keypad, has the pad.
     return InputManager::m_IsControllerActive && player && player->m_IsCashCounterMode && !player->IsInUIMode() &&
-           !PauseScreen::IsShown();
+           !ControllerScreenUIExtManager::Current();
 }
 
 }  // namespace

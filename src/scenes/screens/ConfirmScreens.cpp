@@ -5,6 +5,7 @@
 #include "game/player/InteractionPlayerController.h"
 #include "game/shop/ConfirmSellShelfScreen.h"
 #include "game/shop/ConfirmTrashScreen.h"
+#include "scenes/screens/PadMenus.h"
 
 namespace scenes {
 namespace {
@@ -31,6 +32,7 @@ Label& LayOut(Screen& screen, const Question& question) {
         .SetColor(question.accent)
         .Flex()
         .OnClick(screen, &Screen::OnPressConfirmBtn);
+    Navigate(screen, &window.close);
     return text;
 }
 

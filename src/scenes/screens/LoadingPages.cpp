@@ -6,6 +6,7 @@
 #include "engine/ui/Kit.h"
 #include "game/frame/DoLoading.h"
 #include "game/frame/LoadingScreen.h"
+#include "scenes/screens/PadMenus.h"
 
 namespace scenes {
 namespace {
@@ -96,6 +97,8 @@ void BuildSceneLoader(Node& parent) {
     button.OnClick(loader, &DoLoading::TurnOfClicktoContinue);
     loader.ClickForContinue = prompt;
     loader.ClickForContinueTxt = button.GetLabel().FontSize(26);
+    // The whole page, so that the screen under it loses the pad while there is no prompt yet.
+    NavigateWhileShown(page, nullptr);
 }
 
 }  // namespace scenes

@@ -1,0 +1,89 @@
+#include "game/player/ControllerScreenUIExtManager.h"
+
+#include "engine/scene/Time.h"
+#include "game/player/ControllerButton.h"
+#include "game/player/ControllerScreenUIExtension.h"
+#include "game/player/ControllerSelectorUIGrp.h"
+#include "game/player/InputManager.h"
+#include "game/player/VirtualKeyboardScreenUI.h"
+
+namespace {
+
+// Keeps the press that opened a screen from also acting on it.
+constexpr float kSecondsSkippedAfterOpening = 0.02f;
+
+}  // namespace
+
+void ControllerScreenUIExtManager::OnOpenScreen(ControllerScreenUIExtension* extension) {
+    ControllerScreenUIExtManager* self = Find();
+    if (!self || !extension) return;
+    std::erase(self->m_ActiveCtrlScreenUIExtList, extension);
+    self->m_ActiveCtrlScreenUIExtList.push_back(extension);
+    self->FollowStack();
+    extension->OnOpenScreen();
+    self->m_TimeSkipUpdate = kSecondsSkippedAfterOpening;
+}
+
+void ControllerScreenUIExtManager::OnCloseScreen(ControllerScreenUIExtension* extension) {
+    ControllerScreenUIExtManager* self = Find();
+    if (!self || !extension) return;
+    std::erase(self->m_ActiveCtrlScreenUIExtList, extension);
+    self->FollowStack();
+}
+
+// A screen that is open but hidden does not keep the pad from the one below.
+void ControllerScreenUIExtManager::FollowStack() {
+    ControllerScreenUIExtension* top = nullptr;
+    for (ControllerScreenUIExtension* open : m_ActiveCtrlScreenUIExtList) {
+        if (open && open->GetNode().IsActiveInHierarchy()) top = open;
+    }
+    if (m_CurrentCtrlScreenUIExt == top) return;
+    if (m_CurrentCtrlScreenUIExt) m_CurrentCtrlScreenUIExt->OnLoseFocus();
+    m_CurrentCtrlScreenUIExt = top;
+    if (top) top->OnCloseChildScreen();
+}
+
+void ControllerScreenUIExtManager::LateUpdate() {
+    FollowStack();
+    if (!m_CurrentCtrlScreenUIExt) return;
+    if (m_TimeSkipUpdate > 0) {
+        m_TimeSkipUpdate -= Time::RealDelta();
+    } else if (InputManager::m_IsControllerActive) {
+        m_CurrentCtrlScreenUIExt->RunUpdate();
+    } else if (InputManager::GetGamepadControlBtnEnum() != EGamepadControlBtn::None) {
+        // The first press only brings the highlight up.
+        InputManager::SetGamepadControllerActive(true);
+    }
+}
+
+void ControllerScreenUIExtManager::SetControllerActive(bool /*isActive*/) {
+    // Selecting again shows or hides the highlight, as the mode asks.
+    if (Current()) Current()->OnCloseChildScreen();
+}
+
+void ControllerScreenUIExtManager::SetLockLJoystickVertical(bool isLocked) {
+    if (Find()) Find()->m_IsStickLocked = isLocked;
+}
+
+bool ControllerScreenUIExtManager::IsStickLocked() { return Find() && Find()->m_IsStickLocked; }
+
+ControllerScreenUIExtension* ControllerScreenUIExtManager::Current() {
+    if (!Find()) return nullptr;
+    return Find()->m_CurrentCtrlScreenUIExt;
+}
+
+void ControllerScreenUIExtManager::SetControllerSelectorUI(ControllerButton* button,
+                                                           float rectTransformOffsetMultiplier,
+                                                           float btnHighlightScale) {
+    if (!Find() || !Find()->m_ControllerSelectorUIGrp) return;
+    ControllerSelectorUIGrp& highlight = *Find()->m_ControllerSelectorUIGrp;
+    highlight.Follow(button, rectTransformOffsetMultiplier);
+    highlight.SetSpriteGrpScale(btnHighlightScale);
+    highlight.SetActive(button != nullptr);
+}
+
+void ControllerScreenUIExtManager::StartVirtualKeyboard(const std::string& initText, TextField& inputText) {
+    VirtualKeyboardScreenUI& keyboard = *Instance()->m_VirtualKeyboardScreenUI;
+    keyboard.SetInitialText(initText, inputText);
+    keyboard.OpenScreen();
+}

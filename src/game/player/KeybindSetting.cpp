@@ -1,0 +1,48 @@
+#include "game/player/KeybindSetting.h"
+
+#include "game/management/SettingScreen.h"
+#include "game/player/GamepadSettingLinker.h"
+#include "game/player/InputManager.h"
+#include "game/player/InputTooltipUI.h"
+
+namespace {
+
+constexpr float kSecondsLockedAfterCapture = 0.1f;
+
+}  // namespace
+
+void KeybindSetting::UpdateInputUI() {
+    if (m_IsGamepad) {
+        const EGamepadControlBtn button = InputManager::GetBaseGamepadBtnBind(m_GameBaseKey);
+        m_TooltipUI->SetGamepadInputTooltip(EGameAction::None, button, "", false);
+    } else {
+        const KeyCode key = InputManager::GetBaseKeycodeBind(m_GameBaseKey);
+        m_TooltipUI->SetInputTooltip(EGameAction::None, key, InputManager::GetKeycodeName(key), false);
+    }
+}
+
+void KeybindSetting::OnPressButton() {
+    if (m_IsGamepad != InputManager::m_IsControllerActive || SettingScreen::IsChangingKeybind()) return;
+    m_UpdatingGrp->SetActive(true);
+    SettingScreen::Instance()->m_IsChangingKeybind = true;
+    InputManager::OnPressKeybindButton(this, m_IsGamepad, m_GameBaseKey, m_GameBaseKeySecondary);
+}
+
+void KeybindSetting::OnFinishSetKeybind(KeyCode /*keycode*/) {
+    m_UpdatingGrp->SetActive(false);
+    SettingScreen::Instance()->m_IsChangingKeybind = false;
+    UpdateInputUI();
+}
+
+void KeybindSetting::OnFinishSetGamepadKeybind(EGamepadControlBtn /*controlBtn*/) {
+    if (m_GamepadSettingLinker) m_GamepadSettingLinker->OnFinishSetGamepadKeybind();
+    m_UpdatingGrp->SetActive(false);
+    StartRoutine(DelayUnlockScreen());
+    UpdateInputUI();
+}
+
+// The press that was captured must not also act on the screen.
+Routine KeybindSetting::DelayUnlockScreen() {
+    co_await RealSeconds(kSecondsLockedAfterCapture);
+    SettingScreen::Instance()->m_IsChangingKeybind = false;
+}
