@@ -7,21 +7,21 @@
 namespace art {
 namespace {
 
-constexpr float kWidth = 0.62f;
-constexpr float kDepth = 0.365f;
+constexpr float kWidth = 0.45f;
+constexpr float kDepth = 0.305f;
 constexpr float kLidThickness = 0.012f;
 constexpr Color kShell = Lighter(kTeal, 0.12f);
 
 void AddKeys(MeshBuilder& b) {
     constexpr int kColumns = 14, kRows = 4;
-    constexpr Vec2 kPitch{0.038f, 0.036f};
-    b.Tile({0, 0.0005f, -0.105f}, {0.55f, 0.16f}, Darker(kShell, 0.55f));
+    constexpr Vec2 kPitch{0.029f, 0.029f};
+    b.Tile({0, 0.0005f, -0.0835f}, {0.415f, 0.125f}, Darker(kShell, 0.55f));
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
             const Vec3 place{(float(column) - (kColumns - 1) / 2.0f) * kPitch.x, 0.002f,
-                             -0.051f - float(row) * kPitch.y};
+                             -0.04f - float(row) * kPitch.y};
             const bool isEnter = row == 2 && column == kColumns - 1;
-            b.Box(place, {0.032f, 0.004f, 0.03f}, isEnter ? kCoral : row + column == 0 ? kGold : kPaper);
+            b.Box(place, {0.024f, 0.004f, 0.023f}, isEnter ? kCoral : row + column == 0 ? kGold : kPaper);
         }
     }
 }
@@ -73,7 +73,7 @@ Svg DrawWarehouse() {
 const Model& LaptopBase() {
     return Cached("LaptopBase", [](MeshBuilder& b) {
         b.Box({0, -0.009f, -kDepth / 2}, {kWidth, 0.018f, kDepth}, kShell, 0.006f);
-        b.Rod({-0.24f, 0.002f, 0}, {0.24f, 0.002f, 0}, 0.008f, kSlate, 8);
+        b.Rod({-0.17f, 0.002f, 0}, {0.17f, 0.002f, 0}, 0.008f, kSlate, 8);
         AddKeys(b);
     });
 }
@@ -89,15 +89,15 @@ const Model& LaptopLid() {
         const auto inside = b.At({0, kInside, -kDepth / 2}, {-90, 0, 0});
         b.Use(GlowMaterial());
         b.Panel({0, 0, -0.0005f}, {kWidth - 0.026f, kDepth - 0.022f}, kInk);
-        b.Gradient({-0.285f, 0.16f, -0.001f}, {0.285f, 0.16f, -0.001f}, {0.285f, -0.16f, -0.001f},
-                   {-0.285f, -0.16f, -0.001f}, Rgb(0x2B2F5E), Rgb(0x6A4FA0));
+        b.Gradient({-0.205f, 0.135f, -0.001f}, {0.205f, 0.135f, -0.001f}, {0.205f, -0.135f, -0.001f},
+                   {-0.205f, -0.135f, -0.001f}, Rgb(0x2B2F5E), Rgb(0x6A4FA0));
         b.Extrude({0, 0, -0.002f}, StarOutline(0.045f, 0.021f), 0.001f, kGold);
     });
 }
 
 const Model& LaptopTrackPad() {
     return Cached("LaptopTrackPad", [](MeshBuilder& b) {
-        b.Tile({0, 0.001f, -0.27f}, {0.19f, 0.12f}, Lighter(kShell, 0.4f));
+        b.Tile({0, 0.001f, -0.22f}, {0.16f, 0.11f}, Lighter(kShell, 0.4f));
     });
 }
 

@@ -6,6 +6,7 @@
 #include "game/frame/Splash.h"
 #include "game/persistence/InventoryBase.h"
 #include "game/player/InputManager.h"
+#include "game/player/TouchManager.h"
 #include "game/settings/GameSettings.h"
 #include "game/settings/SettingsRunner.h"
 #include "scenes/Scenes.h"
@@ -57,6 +58,7 @@ void BuildPersistentManagers(Node& root) {
     root.AddChild("GameInstance").Add<GameInstance>();
     BuildSoundManager(root);
     root.AddChild("InputManager").Add<InputManager>();
+    root.AddChild("TouchManager").Add<TouchManager>();
     BuildSettingsRunner(root);
     BuildLoadingOverlay(root);
     BuildSceneLoader(root);

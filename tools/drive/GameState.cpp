@@ -22,6 +22,7 @@
 #include "game/shop/Item.h"
 #include "game/shop/ShelfCompartment.h"
 #include "tools/drive/CheckoutState.h"
+#include "tools/drive/LaptopState.h"
 #include "tools/drive/Lookup.h"
 #include "tools/drive/Pilot.h"
 #include "tools/drive/ShopState.h"
@@ -127,6 +128,9 @@ const std::map<std::string, std::function<Json()>, std::less<>> kFields{
     {"racks", RacksState},
     {"furniture", FurnitureState},
     {"boxes", BoxesState},
+    {"catalogue", CatalogueState},
+    {"bills", BillsState},
+    {"rooms", RoomsState},
 
     // The day and its people.
     {"customers", Customers},

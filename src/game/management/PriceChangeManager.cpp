@@ -93,7 +93,7 @@ void PriceChangeManager::OnGameDataFinishLoaded(const CEventPlayer_GameDataFinis
     }
 }
 
-void PriceChangeManager::OnDayStarted(const CEventPlayer_OnDayStarted&) {
+void PriceChangeManager::MovePricesForNewDay() const {
     EvaluatePriceChange();
     EvaluatePriceCrash();
     CPlayerData::UpdateItemPricePercentChange();

@@ -19,6 +19,8 @@ public:
     /// Picks a concrete group for a type that stands for several.
     static EPriceChangeType GetRandomPriceChangeType(EPriceChangeType type);
 
+    /// The event's change, then the crashes; then today goes into the histories.
+    void MovePricesForNewDay() const;
     void EvaluatePriceChange() const;
     /// Prices that have run far from their base tend to fall or spring back.
     void EvaluatePriceCrash() const;
@@ -35,7 +37,7 @@ protected:
 
 private:
     void OnGameDataFinishLoaded(const CEventPlayer_GameDataFinishLoaded&);
-    void OnDayStarted(const CEventPlayer_OnDayStarted&);
+    void OnDayStarted(const CEventPlayer_OnDayStarted&) { MovePricesForNewDay(); }
     float DrawMove() const;
     float DrawCrash(float percent) const;
 };

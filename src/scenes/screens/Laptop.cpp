@@ -14,10 +14,10 @@ namespace {
 
 using Menu = UI_PhoneScreen;
 
-// The menu comes to rest on the open lid, which is sized to match.
-constexpr Vec2 kMenuSize{840, 490};
+// The menu comes to rest on the open lid, which is sized to match. It stays clear of the HUD and the task list.
+constexpr Vec2 kMenuSize{620, 414};
 constexpr float kMenuHeight = 22;
-constexpr float kBezel = 14;
+constexpr float kBezel = 10;
 
 struct MenuEntry {
     const AppLook& look;
@@ -33,7 +33,7 @@ constexpr MenuEntry kMenu[] = {
 
 void AddModel(PhoneManager& phone, Node& hand) {
     // Tipped so that the open lid stands square to the view.
-    Node& laptop = art::AddModel(hand, "Laptop", art::LaptopBase(), {0, 0.04f, 0}, {-20, 0, 0});
+    Node& laptop = art::AddModel(hand, "Laptop", art::LaptopBase(), {0, 0.065f, 0}, {-20, 0, 0});
     phone.Laptop = laptop;
     phone.laptopScreen = art::AddModel(laptop, "Lid", art::LaptopLid());
     phone.trackPad = art::AddModel(laptop, "TrackPad", art::LaptopTrackPad());
@@ -60,10 +60,11 @@ void AddStatusBar(Menu& menu, PhoneManager& phone, Node& desktop) {
 
 void AddAppButton(Menu& menu, Node& grid, const MenuEntry& entry) {
     Button& button = Widget::Create<Button>(grid, entry.look.term).SetLook(Button::Look::Flat).SetColor(kClear);
-    button.Rounded(22).AsColumn(10, {6, 14, 6, 6}).OnClick(menu, entry.open);
-    Image& tile = kit::IconTile(button, entry.look.icon, entry.look.color, 100).Shadow(12).Border(3, Theme::kPaper);
+    button.Rounded(22).AsColumn(8, {2, 14, 2, 6}).OnClick(menu, entry.open);
+    Image& tile = kit::IconTile(button, entry.look.icon, entry.look.color, 88).Shadow(12).Border(3, Theme::kPaper);
     kit::Text(button, entry.look.term, kit::kStrong)
-        .FontSize(21)
+        .FontSize(18)
+        .Wrap()
         .Centered()
         .SetColor(kWhite)
         .Shadow({0, -2}, Theme::kDim);
@@ -84,13 +85,13 @@ void BuildMenu(PhoneManager& phone, Node& root) {
     phone.m_StartPos = Widget::Create(canvas, "Lowered").At(0, kMenuHeight - 120);
     phone.m_EndPos = Widget::Create(canvas, "Raised").At(0, kMenuHeight);
 
-    Image& panel = kit::Box(canvas, Theme::kInk, 24).Named("PhonePanel").Size(kMenuSize.x, kMenuSize.y).Hidden();
+    Image& panel = kit::Box(canvas, Theme::kInk, 16).Named("PhonePanel").Size(kMenuSize.x, kMenuSize.y).Hidden();
     panel.GetNode().Add<WidgetGroup>().opacity = 0;
     phone.m_PhoneGrp = menu.PhonePanel = panel;
 
     Image& desktop = kit::Box(panel, kWhite, 12).SetSprite(art::LaptopWallpaper()).Fill(kBezel);
     AddStatusBar(menu, phone, desktop);
-    Widget& grid = kit::Grid(desktop, {0, 168}, 4, 10).Fill({34, 80, 34, 20});
+    Widget& grid = kit::Grid(desktop, {0, 148}, 4, 4).Fill({14, 72, 14, 12});
     for (const MenuEntry& entry : kMenu) AddAppButton(menu, grid, entry);
 }
 

@@ -13,8 +13,8 @@
 namespace scenes {
 namespace {
 
-constexpr float kRowHeight = 104;
-constexpr float kRowPicture = 84;
+constexpr float kRowHeight = 96;
+constexpr float kRowPicture = 78;
 constexpr int kCartLines = 20;
 
 constexpr AppLook kPages[] = {{"Card Packs", "pack", kStockApp.color},
@@ -29,9 +29,9 @@ Button& Tapping(Button& button) {
 // The second picture peeps out from behind the first.
 void AddPictures(Node& parent, float size, Ref<ArtImage>& front, Ref<ArtImage>& behind) {
     Image& well = AddPictureWell(parent, size);
-    behind = AddArt(well, size * 0.8f);
-    behind->At(size * 0.18f, size * 0.06f);
-    front = AddArt(well, size * 0.92f);
+    behind = AddArt(well, size * 0.7f);
+    behind->At(size * 0.17f, size * 0.15f);
+    front = AddArt(well, size * 0.88f);
 }
 
 // "$2.00 each".
@@ -150,8 +150,7 @@ RestockCheckoutItemBar& AddCartRow(Node& list) {
 
 RestockItemCheckoutScreen& BuildCheckout(Node& root) {
     auto& screen = AddAppScreen<RestockItemCheckoutScreen>(root, "CheckoutScreen", 1);
-    Widget& columns =
-        kit::Row(AddAppFrame(screen, {"Your Cart", "cart", kStockApp.color}, {1120, 620}).body, 18).Flex();
+    Widget& columns = kit::Row(AddAppFrame(screen, {"Your Cart", "cart", kStockApp.color}).body, 18).Flex();
 
     Widget& lines = kit::Column(columns).Flex();
     ScrollList& list = AddAppList(screen, lines, 1, 76);
