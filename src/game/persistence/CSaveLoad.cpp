@@ -56,14 +56,12 @@ bool WriteValidTempFile(int slot) {
     return false;
 }
 
-// The previous save becomes the backup.
+// The previous save becomes the backup. It is copied, not moved: were the game killed while the slot had no file, the
+// next start would take the JSON copy, which can be a save behind.
 bool MoveTempFileIntoSlot(int slot) {
-    const Path slotFile = CSaveLoad::SlotPath(slot);
-    const bool hadSave = Files::Exists(slotFile);
-    if (hadSave && !Files::Rename(slotFile, CSaveLoad::BackupPath(slot))) return false;
-    if (Files::Rename(CSaveLoad::TempPath(slot), slotFile)) return true;
-    if (hadSave) Files::Rename(CSaveLoad::BackupPath(slot), slotFile);
-    return false;
+    const std::optional<std::string> previous = Files::Read(CSaveLoad::SlotPath(slot), kLargestFile);
+    if (previous && !Files::WriteAtomically(CSaveLoad::BackupPath(slot), *previous)) return false;
+    return Files::Rename(CSaveLoad::TempPath(slot), CSaveLoad::SlotPath(slot));
 }
 
 void WriteJsonCopy(int slot) {

@@ -4,6 +4,14 @@
 #include "game/player/InputManager.h"
 #include "tests/game/persistence/PlayerDataTest.h"
 
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <atomic>
+#include <csignal>
+#include <thread>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -73,6 +81,50 @@ TEST_F(SaveLoadTest, AFailedSaveSaysSoAndLeavesTheOldFilesWhole) {
     std::vector<bool> successes;
     for (const auto& status : statuses) successes.push_back(status.m_IsSuccess);
     EXPECT_EQ(successes, (std::vector{true, true, false, false, true}));
+}
+
+TEST_F(SaveLoadTest, AFullDiskFailsTheSaveAndKeepsTheOldOne) {
+    ASSERT_TRUE(SaveWithMoney(0, 10));
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{fs::file_size(CSaveLoad::SlotPath(0)) / 2, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    const bool isSaved = SaveWithMoney(0, 20);
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    ExpectErrors(1);
+    EXPECT_FALSE(isSaved);
+    EXPECT_EQ(LoadedMoney(0), 10);
+}
+
+TEST_F(SaveLoadTest, KilledWhileSavingItLoadsThePreviousSaveOrTheNewOne) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    ASSERT_TRUE(SaveWithMoney(0, 0));
+    const auto saveTime = Clock::now() - start;
+
+    auto& saved =
+        *new (mmap(nullptr, sizeof(std::atomic<float>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0))
+            std::atomic<float>(0);
+    for (int round = 0; round < 200; ++round) {
+        const pid_t game = fork();
+        ASSERT_GE(game, 0);
+        if (game == 0) {
+            Log::SetOutputEnabled(false);
+            while (SaveWithMoney(0, saved + 1)) saved = saved + 1;
+            std::_Exit(1);
+        }
+        std::this_thread::sleep_for(saveTime * Random::Float(0, 1.5f));
+        kill(game, SIGKILL);
+        int status = 0;
+        waitpid(game, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "a save failed in round " << round;
+
+        const float loaded = LoadedMoney(0);
+        ASSERT_TRUE(loaded == saved || loaded == saved + 1) << loaded << " after saving " << saved;
+        saved = loaded;
+    }
 }
 
 TEST_F(SaveLoadTest, MovingTheAutoSaveAsideRespectsSlotsThatSurviveAsJson) {
