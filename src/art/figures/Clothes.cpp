@@ -153,7 +153,7 @@ void SculptTop(Sculpture& s, const Body& body, const Garment<TopStyle>& top) {
 
 void SculptBottom(Sculpture& s, const Body& body, const Garment<BottomStyle>& bottom) {
     const auto [style, color, trim] = bottom;
-    s.On(kHips).Loft({TrunkRing(-0.1f, 0.04f, 0.04f), TrunkRing(0, 0.158f, 0.1f), TrunkRing(0.09f, 0.115f, 0.07f)},
+    s.On(kHips).Loft({TrunkRing(-0.09f, 0.1f, 0.05f), TrunkRing(0, 0.158f, 0.078f), TrunkRing(0.09f, 0.115f, 0.07f)},
                      {color});
 
     if (style == BottomStyle::Trousers) {
