@@ -1,10 +1,11 @@
 #include "engine/scene/Node.h"
 #include "scenes/Scenes.h"
+#include "scenes/screens/CardPickers.h"
 #include "scenes/screens/ConfirmScreens.h"
-#include "scenes/screens/Laptop.h"
 #include "scenes/screens/CounterPanels.h"
 #include "scenes/screens/DayReport.h"
 #include "scenes/screens/Hud.h"
+#include "scenes/screens/Laptop.h"
 #include "scenes/screens/Popups.h"
 #include "scenes/screens/SetPrice.h"
 #include "scenes/screens/TaskList.h"
@@ -14,6 +15,7 @@
 #include "scenes/shop/PlayerRig.h"
 #include "scenes/shop/Premises.h"
 #include "scenes/shop/ShopFloor.h"
+#include "scenes/templates/Cards.h"
 
 namespace scenes {
 
@@ -35,6 +37,7 @@ void BuildShopScene([[maybe_unused]] Node& root) {
     BuildConfirmScreens(root);
 
     // People and cards.
+    BuildCardPool(root);
     BuildCustomers(root);
 
     // Screens.
@@ -45,6 +48,7 @@ void BuildShopScene([[maybe_unused]] Node& root) {
     BuildDayReport(root);
     BuildTaskList(root);
     BuildPopups(root);
+    BuildCardPickers(root);
 }
 
 }  // namespace scenes

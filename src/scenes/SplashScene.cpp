@@ -11,6 +11,7 @@
 #include "game/settings/SettingsRunner.h"
 #include "scenes/Scenes.h"
 #include "scenes/screens/LoadingPages.h"
+#include "scenes/templates/Cards.h"
 
 namespace scenes {
 namespace {
@@ -62,6 +63,7 @@ void BuildPersistentManagers(Node& root) {
     BuildSettingsRunner(root);
     BuildLoadingOverlay(root);
     BuildSceneLoader(root);
+    BuildCardArt(root);
 }
 
 void BuildSplashScene(Node& root) { root.Add<Splash>(); }

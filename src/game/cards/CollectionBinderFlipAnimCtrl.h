@@ -16,6 +16,9 @@ public:
     void FlipNext10Page() {}
     void FlipPrevious10Page() {}
     void OpenSortAlbumScreen() {}
+    void OnCardRaycasted(class InteractableCard3d*) {}
+    void OnCardRaycastEnded() {}
+    void OnCardFinishLerpHide() {}
 
     bool m_IsHoldingCardCloseUp = false;
 };

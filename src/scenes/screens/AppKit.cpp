@@ -1,6 +1,5 @@
 #include "scenes/screens/AppKit.h"
 
-#include "game/cards/CardUI.h"
 #include "game/frame/SoundManager.h"
 #include "game/management/AccountLabels.h"
 #include "game/management/ArtImage.h"
@@ -78,16 +77,6 @@ ArtImage& AddArt(Node& parent, float size) {
     auto& art = Widget::Create<ArtImage>(parent, "Art");
     art.KeepAspect().Size(size, size);
     return art;
-}
-
-// PENDING(CardUI): give it the card's face.
-CardUI& AddCardPicture(Node& parent, float height) {
-    constexpr float kCardAspect = 5.0f / 7;
-    return kit::Box(parent, Theme::kPlum, 6)
-        .Named("CardPicture")
-        .Size(height * kCardAspect, height)
-        .GetNode()
-        .Add<CardUI>();
 }
 
 }  // namespace scenes

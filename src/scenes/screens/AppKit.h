@@ -3,7 +3,6 @@
 #include "engine/ui/Kit.h"
 
 class ArtImage;
-class CardUI;
 class GenericSliderScreen;
 class UIScreenBase;
 
@@ -55,6 +54,5 @@ Label& AddRequirement(Node& parent);
 /// A square hollow to stand pictures in.
 Image& AddPictureWell(Node& parent, float size);
 ArtImage& AddArt(Node& parent, float size);
-CardUI& AddCardPicture(Node& parent, float height);
 
 }  // namespace scenes

@@ -10,6 +10,7 @@
 #include "game/persistence/PriceHistory.h"
 #include "scenes/screens/AppKit.h"
 #include "scenes/screens/Laptop.h"
+#include "scenes/templates/Cards.h"
 
 namespace scenes {
 namespace {

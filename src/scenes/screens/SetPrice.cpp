@@ -4,6 +4,7 @@
 #include "game/management/ArtImage.h"
 #include "game/management/SetItemPriceScreen.h"
 #include "scenes/screens/AppKit.h"
+#include "scenes/templates/Cards.h"
 
 namespace scenes {
 namespace {
