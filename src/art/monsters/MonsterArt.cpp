@@ -1,12 +1,49 @@
 #include "art/monsters/MonsterArt.h"
 
-#include "art/Mascots.h"
+#include <algorithm>
+#include <cmath>
+
+#include "art/monsters/PartBook.h"
 #include "game/persistence/InventoryBase.h"
 
 namespace art {
 namespace {
 
-constexpr int kSide = 200;
+constexpr float kSide = 2 * kPictureHalf;
+constexpr float kFloor = 91;
+constexpr Color kGhostInk = Rgb(0x2B2A6B), kGhostMid = Rgb(0x7FA6E8), kGhostLight = Rgb(0xEFFFFC);
+constexpr Color kGhostGlow = Rgb(0x8CF5E4);
+
+Sitter SitterFor(const MonsterData& monster) {
+    constexpr unsigned kMoods = 3;
+    const MonsterLook& look = monster.Look;
+    Sitter sitter;
+    sitter.growth = std::min(float(monster.Rarity) / float(ERarity::Legendary), 1.f);
+    sitter.seed = unsigned(monster.MonsterType);
+    sitter.paints = {{"main", look.mainColor}, {"accent", look.accentColor}, {"ink", kInk}, {"gold", kGold}};
+    sitter.tags = {"mood" + std::to_string(sitter.seed % kMoods), std::string(EnumName(monster.Rarity)),
+                   std::string(EnumName(monster.ElementIndex)), look.bodyPlan, look.subject};
+    sitter.tags.insert(sitter.tags.end(), look.features.begin(), look.features.end());
+    return sitter;
+}
+
+Cutouts ComposeBody(const MonsterData& monster) {
+    const MonsterLook& look = monster.Look;
+    const Sitter sitter = SitterFor(monster);
+    const std::string ownBody = look.bodyPlan + "." + look.subject;
+    Cutouts body = ComposePart(HasPart(ownBody) ? ownBody : look.bodyPlan, sitter);
+    // The young are drawn smaller, so that a family is seen to grow.
+    const float half =
+        monster.ElementIndex <= EElementIndex::Wind ? std::lerp(76.f, 94.f, std::sqrt(sitter.growth)) : 92;
+    FitInto(body, {-half, kFloor - 2 * std::min(half, 92.f)}, {half, kFloor});
+    return body;
+}
+
+Color Ghostly(Color color) {
+    const float light = 0.3f * color.r + 0.55f * color.g + 0.15f * color.b;
+    const float level = std::clamp((light - 0.15f) * 2.9f, 0.f, 2.f);
+    return Alpha(level < 1 ? Mix(kGhostInk, kGhostMid, level) : Mix(kGhostMid, kGhostLight, level - 1), color.a);
+}
 
 Sprite Picture(void (*draw)(Svg&, EMonsterType), EMonsterType type, int pixels) {
     return Texture::Lazy(pixels, pixels, [=] {
@@ -22,18 +59,39 @@ Sprite MonsterPicture(EMonsterType type, int pixels) { return Picture(DrawMonste
 
 Sprite GhostPicture(EMonsterType type, int pixels) { return Picture(DrawGhost, type, pixels); }
 
-void DrawMonster(Svg& svg, EMonsterType type) { DrawMascot(svg, Mascot(int(type) % kMascotCount)); }
+void DrawMonster(Svg& svg, EMonsterType type) {
+    const MonsterData* monster = InventoryBase::GetMonsterData(type);
+    if (!monster) return;
+    PaintCutouts(svg, ComposePart("aura", SitterFor(*monster)), kInk);
+    const Cutouts body = ComposeBody(*monster);
+    PaintSilhouette(svg, body, kInk, 5.2f);
+    PaintCutouts(svg, body, kInk);
+}
 
-void DrawGhost(Svg& svg, EMonsterType type) { DrawMonster(svg, type); }
+void DrawGhost(Svg& svg, EMonsterType type) {
+    const MonsterData* monster = InventoryBase::GetMonsterData(type);
+    if (!monster) return;
+    Cutouts body = ComposeBody(*monster);
+    for (Cutout& piece : body) piece.color = Ghostly(piece.color);
+    svg.Circle(0, 0, kPictureHalf, svg.Radial(kGhostGlow, Alpha(kGhostGlow, 0)));
+    PaintSilhouette(svg, body, kGhostGlow, 9);
+    PaintCutouts(svg, body, kGhostInk);
+}
 
-void RegisterMonsterPictures() {
+std::vector<MonsterData*> EveryMonster() {
     MonsterDataAsset& sets = InventoryBase::Monsters();
+    std::vector<MonsterData*> monsters;
     for (auto* set : {&sets.m_DataList, &sets.m_RuduvevDataList, &sets.m_ZededevOZUDataList, &sets.m_RazAveDataList,
                       &sets.m_SpecialCardImageList}) {
-        for (MonsterData& monster : *set) {
-            monster.Icon = [type = monster.MonsterType] { return MonsterPicture(type); };
-            monster.GhostIcon = [type = monster.MonsterType] { return GhostPicture(type); };
-        }
+        for (MonsterData& monster : *set) monsters.push_back(&monster);
+    }
+    return monsters;
+}
+
+void RegisterMonsterPictures() {
+    for (MonsterData* monster : EveryMonster()) {
+        monster->Icon = [type = monster->MonsterType] { return MonsterPicture(type); };
+        monster->GhostIcon = [type = monster->MonsterType] { return GhostPicture(type); };
     }
 }
 

@@ -3,6 +3,8 @@
 #include "art/Svg.h"
 #include "game/persistence/EMonsterType.h"
 
+struct MonsterData;
+
 namespace art {
 
 // Square, on a transparent background, and made when first drawn. The monster keeps inside the square and stands on a
@@ -15,6 +17,7 @@ Sprite GhostPicture(EMonsterType type, int pixels = 320);
 void DrawMonster(Svg& svg, EMonsterType type);
 void DrawGhost(Svg& svg, EMonsterType type);
 
+std::vector<MonsterData*> EveryMonster();
 // Fills every monster's `Icon` and `GhostIcon`.
 void RegisterMonsterPictures();
 
