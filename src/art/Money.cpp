@@ -41,7 +41,14 @@ void AddNote(MeshBuilder& b, int slot, float height) {
 void AddCoins(MeshBuilder& b, int slot, Vec3 base, int count) {
     const Color metal = slot < kNoteSlots ? kGold : MoneyColor(slot);
     const float height = kCoinThickness * float(count);
-    b.Cylinder(base, CoinRadius(slot), height, metal);
+    // Not a Cylinder, whose sides would show the sheet's prints.
+    constexpr int kSides = 10;
+    const Vec3 up = kUp * height;
+    const auto rim = [&](int side) { return base + Yaw(360.f * float(side) / kSides) * kForward * CoinRadius(slot); };
+    for (int side = 0; side < kSides; ++side) {
+        b.Triangle(base + up, rim(side) + up, rim(side + 1) + up, metal);
+        b.Quad(rim(side + 1) + up, rim(side) + up, rim(side), rim(side + 1), Darker(metal, 0.15f), UvOf({}, {}));
+    }
     b.Tile(base + kUp * (height + 0.0004f), Vec2(CoinRadius(slot) * 1.33f), metal,
            UvOf(CoinCorner(slot), Vec2(kCoinPrint)));
 }

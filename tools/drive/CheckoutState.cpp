@@ -8,6 +8,7 @@
 #include "game/shop/InteractableCustomerCash.h"
 #include "game/shop/InteractableScanItem.h"
 #include "game/shop/Item.h"
+#include "game/shop/ShelfManager.h"
 #include "tools/drive/Lookup.h"
 
 namespace {
@@ -60,7 +61,9 @@ Json DayReport() {
 
 Json Counters() {
     Json counters = Json::array();
-    for (const auto* counter : FindActiveComponents<InteractableCashierCounter>())
+    if (!ShelfManager::Find()) return counters;
+    for (const InteractableCashierCounter* counter : ShelfManager::Find()->m_CashierCounterList) {
         counters.push_back(Describe(*counter));
+    }
     return counters;
 }

@@ -114,6 +114,11 @@ void Aim(const Command& command) {
     pilot::AimAt(lookup::NodeNamed(command.Word(1)));
 }
 
+Json Where(const Command& command) {
+    const Vec2 point = pilot::ScreenPointOf(lookup::NodeNamed(command.Word(1)));
+    return {{"point", {point.x, point.y}}};
+}
+
 Json Find(const Command& command) {
     Json nodes = Json::array();
     for (const Node* node : lookup::NodesWith(command.Word(1))) {
@@ -142,6 +147,7 @@ const std::map<std::string, std::function<void(const Command&)>> kActions{
 
 const std::map<std::string, std::function<Json(const Command&)>> kQuestions{
     {"find", Find},
+    {"where", Where},
     {"state", [](const Command&) { return GameState(); }},
     {"get",
      [](const Command& c) {

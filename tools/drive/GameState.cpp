@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
@@ -22,6 +23,7 @@
 #include "game/shop/Item.h"
 #include "game/shop/ShelfCompartment.h"
 #include "tools/drive/CheckoutState.h"
+#include "tools/drive/Devices.h"
 #include "tools/drive/LaptopState.h"
 #include "tools/drive/Lookup.h"
 #include "tools/drive/Pilot.h"
@@ -30,6 +32,11 @@
 namespace {
 
 bool IsReady() { return !LoadingScreen::IsBusy() && !(DoLoading::Instance && DoLoading::Instance->IsShown()); }
+
+Json Pointer() {
+    const Vec2 point = devices::FlipY(Input::PointerPosition());
+    return {point.x, point.y};
+}
 
 using Player = InteractionPlayerController;
 
@@ -103,6 +110,7 @@ const std::map<std::string, std::function<Json()>, std::less<>> kFields{
     {"errors", [] { return Json(Log::ErrorCount()); }},
     {"timeScale", [] { return Json(Time::Scale()); }},
     {"pointerCaptured", [] { return Json(Window::IsPointerCaptured()); }},
+    {"pointer", Pointer},
     {"position", [] { return ToJson(pilot::Feet()); }},
 
     // The game.

@@ -193,6 +193,8 @@ void AimAt(Vec3 point) {
     throw Failure("the view does not turn that way");
 }
 
+Vec2 ScreenPointOf(const Node& target) { return devices::FlipY(View().WorldToScreenPoint(AimPoints(target).front())); }
+
 void AimAt(Node& target) {
     const std::optional<Vec3> point = PointInSight(Eye(), target);
     if (!point) throw Failure("'" + target.Name() + "' is not in sight");

@@ -14,6 +14,9 @@ void WalkTo(Vec3 spot);
 void AimAt(Node& target);
 void AimAt(Vec3 point);
 
+/// Where the middle of the node shows, in window pixels from the top left.
+Vec2 ScreenPointOf(const Node& target);
+
 /// Where the player stands; zero in a scene without one.
 Vec3 Feet();
 

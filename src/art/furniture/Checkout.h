@@ -8,11 +8,11 @@ namespace art {
 
 constexpr Vec3 kCounterSize{2, 1, 0.8f};
 // The middle of the till's base, which is also where its shut drawer is.
-constexpr Vec3 kTillPosition{0.62f, 1, -0.12f};
+constexpr Vec3 kTillPosition{0.66f, 1, -0.12f};
 constexpr float kDrawerTravel = 0.32f;
 // The middle of the till's screen, from the till's base, and its Euler angles.
-constexpr Vec3 kMonitorOffset{0, 0.4f, 0.1f};
-constexpr Vec3 kMonitorAngles{14, 8, 0};
+constexpr Vec3 kMonitorOffset{0, 0.39f, 0.09f};
+constexpr Vec3 kMonitorAngles{24, 0, 0};
 constexpr Vec2 kMonitorSize{0.66f, 0.48f};
 constexpr Vec3 kTerminalPosition{-0.42f, 1.1f, 0.24f};
 constexpr Vec3 kTerminalAngles{56, -24, 0};

@@ -177,7 +177,9 @@ void GameUIScreen::SetGameUIVisible(bool isVisible) {
 
 void GameUIScreen::UpdateGoNextDayText() {
     if (!Find()) return;
-    const char* key = InputManager::m_IsControllerActive ? "R3" : "Enter";
+    const auto buttons = InputManager::GetActionBindedGamepadBtnList(EGameAction::GoNextDay);
+    const bool isPad = InputManager::m_IsControllerActive && !buttons.empty();
+    const std::string_view key = isPad ? EnumName(buttons.front()) : "Enter";
     Find()->m_GoNextDayText->SetText(Tr("Press XXX to start next day", key));
 }
 

@@ -79,7 +79,8 @@ InteractableCounterMoneyChange::Piece& InteractableCounterMoneyChange::TakeIdleP
         if (!piece.node->IsActive()) return piece;
     }
     const MeshRenderer& model = m_IsCoin ? *m_CoinMoneyInstanceMeshRenderer : *m_MoneyInstanceMeshRenderer;
-    Node& node = GetNode().AddChild("Change", {}, model.GetNode().LocalRotation());
+    // Each lies a little askew, so that a pile can be counted.
+    Node& node = GetNode().AddChild("Change", {}, Yaw(Repeat(11 * float(m_Pieces.size()) + 20, 45) - 20));
     node.Add<MeshRenderer>(model.mesh, model.materials).castShadow = false;
     return m_Pieces.emplace_back(Piece{node});
 }

@@ -55,7 +55,7 @@ void AddMoney(GameUIScreen& hud, Node& parent) {
 void AddNextDayPrompt(GameUIScreen& hud, Node& parent) {
     Widget& prompt = kit::Group(parent, "NextDayPrompt");
     Image& plate = AddPlate(prompt, "moon", Theme::kPaper).At(Anchor::Top, {0, kUnderPlates - 34});
-    plate.SetColor(Theme::kPlum).Shadow(10);
+    plate.SetColor(Theme::kPlum).Shadow(10).Named("NextDayKey");
     // A finger has no Enter key, so the prompt is one.
     plate.GetNode().Add<TouchButton>().keys = {KeyCode::KeypadEnter};
     hud.m_GoNextDayText = kit::Value(plate, "", kFigure).FontSize(21);

@@ -21,7 +21,7 @@ constexpr float kTop = art::kCounterSize.y;
 constexpr Vec3 kDrawerOut{0, 0, -art::kDrawerTravel};
 
 // From here the customer's face, the goods, the screen and the open drawer are all in view.
-constexpr Vec3 kEye{0.33f, 1.72f, -1.17f};
+constexpr Vec3 kEye{0.46f, 1.72f, -1.17f};
 constexpr float kEyePitch = 25;
 constexpr float kFieldOfView = 60;
 
@@ -63,7 +63,7 @@ void AddAnchors(Counter& counter, Node& cashier) {
     eye.SetActive(false);
     counter.VirtualCamera = eye;
     counter.m_CreditCardPlayerLookRot = eye;
-    counter.m_CreditCardMachineTargetPos = eye.AddChild("RaisedTerminal", {-0.115f, -0.06f, 0.46f});
+    counter.m_CreditCardMachineTargetPos = eye.AddChild("RaisedTerminal", {-0.145f, -0.075f, 0.47f});
 }
 
 void AddDrawer(Counter& counter, Node& props) {

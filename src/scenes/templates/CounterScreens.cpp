@@ -5,11 +5,11 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/ui/Kit.h"
 #include "game/frame/effects/FollowObject.h"
-#include "game/shop/InteractableCounterMoneyChange.h"
 #include "game/shop/UI_CashCounterScreen.h"
 #include "game/shop/UI_CheckoutItemBar.h"
 #include "game/shop/UI_CreditCardScreen.h"
 #include "game/shop/WorldCanvasUIManager.h"
+#include "scenes/screens/PadMenus.h"
 #include "scenes/templates/CashCounter.h"
 
 namespace scenes {
@@ -90,16 +90,17 @@ void AddChangeView(UI_CashCounterScreen& screen, Node& monitor) {
     screen.m_ChangeReadyMark = kit::Icon(*given.GetNode().Parent(), "check", 32, screen.m_ChangeReadyColor);
 }
 
-// They lie flat over the near end of each slot.
+// One strip for each row, along its near end and turned up to the cashier.
 void AddSlotLabels(UI_CashCounterScreen& screen) {
     Node& guide = screen.GetNode().AddChild("SlotLabels");
-    Node& sheet = guide.AddChild("Drawer").AddChild("Sheet", {0, 0.05f, 0}, Euler(90, 0, 0));
-    Canvas& canvas = kit::WorldCanvas(sheet, "Canvas", {620, 400});
-    for (int slot = 0; slot < int(kDenominations.size()); ++slot) {
-        const Vec3 place = art::DrawerSlotPosition(slot) * 1000.f;
-        const float nearEnd = place.z - art::DrawerSlotSize(slot).y * 500;
-        Image& plate = kit::Box(canvas, Theme::kInk, 10).Size(92, 38).At(place.x, nearEnd + 4);
-        screen.m_ChangeGuideTextList.push_back(kit::Value(plate, "", kLight).FontSize(31).Centered().Fill());
+    Node& drawer = guide.AddChild("Drawer");
+    for (const auto& [first, z] : {std::pair(0, -0.055f), std::pair(art::kNoteSlots, -0.2f)}) {
+        Canvas& strip =
+            kit::WorldCanvas(drawer.AddChild("Strip", {0, 0.062f, z}, Euler(30, 0, 0)), "Canvas", {620, 40});
+        for (int slot = first; slot < first + art::kNoteSlots; ++slot) {
+            Image& plate = kit::Box(strip, Theme::kInk, 10).Size(84, 34).At(art::DrawerSlotPosition(slot).x * 1000, 0);
+            screen.m_ChangeGuideTextList.push_back(kit::Value(plate, "", kLight).FontSize(27).Centered().Fill());
+        }
     }
     screen.m_MoneyGuideFollowDrawerAnim = guide.Add<ClipPlayer>().Add(OpenDrawerClip());
 }
@@ -155,6 +156,7 @@ UI_CreditCardScreen& BuildTerminalScreen(Node& node) {
         .SetIcon("check")
         .GetIcon()
         .Size(44, 44);
+    screen.m_ControllerScreenUIExtension = Navigate(face, nullptr, face.GetNode().Find("Terminal5")->Get<Button>());
     return screen;
 }
 

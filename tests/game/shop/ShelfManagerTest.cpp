@@ -74,8 +74,8 @@ TEST_F(ShelfManagerTest, CustomersQueueWhereTheyAreServedSoonest) {
     EXPECT_EQ(ShelfManager::GetUnmannedCashierCounter(), counters[0]);
     const struct { int atWorker, atPlayer, chosen; } cases[] = {{0, 1, 2}, {1, 2, 1}, {3, 2, 2}, {5, 5, 1}};
     for (const auto& queues : cases) {
-        counters[1]->m_CustomerQueueCount = queues.atWorker;
-        counters[2]->m_CustomerQueueCount = queues.atPlayer;
+        counters[1]->m_ValidQueuePosList.resize(queues.atWorker);
+        counters[2]->m_ValidQueuePosList.resize(queues.atPlayer);
         EXPECT_EQ(ShelfManager::GetCashierCounter(), counters[queues.chosen])
             << queues.atWorker << ", " << queues.atPlayer;
     }
