@@ -4,11 +4,13 @@
 #include "scenes/screens/ConfirmScreens.h"
 #include "scenes/screens/CounterPanels.h"
 #include "scenes/screens/DayReport.h"
+#include "scenes/screens/EventApp.h"
 #include "scenes/screens/Hud.h"
 #include "scenes/screens/Laptop.h"
 #include "scenes/screens/Popups.h"
 #include "scenes/screens/SetPrice.h"
 #include "scenes/screens/TaskList.h"
+#include "scenes/screens/WorkbenchScreen.h"
 #include "scenes/shop/Customers.h"
 #include "scenes/shop/DayClock.h"
 #include "scenes/shop/GameStart.h"
@@ -42,7 +44,9 @@ void BuildShopScene([[maybe_unused]] Node& root) {
 
     // Screens.
     BuildLaptop(root);
+    BuildEventApp(root);
     BuildSetPriceScreen(root);
+    BuildWorkbenchScreen(root);
     BuildHud(root);
     BuildCounterPanels(root);
     BuildDayReport(root);

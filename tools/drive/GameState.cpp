@@ -22,6 +22,7 @@
 #include "game/shop/InteractablePackagingBox_Shelf.h"
 #include "game/shop/Item.h"
 #include "game/shop/ShelfCompartment.h"
+#include "tools/drive/CardFloorState.h"
 #include "tools/drive/CheckoutState.h"
 #include "tools/drive/Devices.h"
 #include "tools/drive/LaptopState.h"
@@ -136,6 +137,10 @@ const std::map<std::string, std::function<Json()>, std::less<>> kFields{
     {"racks", RacksState},
     {"furniture", FurnitureState},
     {"boxes", BoxesState},
+    {"cardShelves", CardShelvesState},
+    {"tables", TablesState},
+    {"event", EventState},
+    {"albumCards", AlbumCardCount},
     {"catalogue", CatalogueState},
     {"bills", BillsState},
     {"rooms", RoomsState},

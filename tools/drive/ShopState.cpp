@@ -28,15 +28,18 @@ Json Furniture(std::vector<Ref<T>> ShelfManager::*list) {
         Json stock = Json::array();
         for (const ShelfCompartment* compartment : object->m_ItemCompartmentList)
             stock.push_back(Contents(*compartment));
-        all.push_back(Placed(*object, {{"type", EnumName(object->m_ObjectType)},
-                                       {"yaw", RoundToInt(EulerAngles(object->GetNode().Rotation()).y) % 360},
-                                       {"boxed", object->GetIsBoxedUp()},
-                                       {"stock", stock}}));
+        all.emplace_back(PieceState(*object))["stock"] = stock;
     }
     return all;
 }
 
 }  // namespace
+
+Json PieceState(const InteractableObject& object) {
+    return Placed(object, {{"type", EnumName(object.m_ObjectType)},
+                           {"yaw", RoundToInt(EulerAngles(object.GetNode().Rotation()).y) % 360},
+                           {"boxed", object.GetIsBoxedUp()}});
+}
 
 Json ShelvesState() { return Furniture(&ShelfManager::m_ShelfList); }
 Json RacksState() { return Furniture(&ShelfManager::m_WarehouseShelfList); }

@@ -2,6 +2,11 @@
 
 #include "tools/drive/Command.h"
 
+class InteractableObject;
+
+/// What all furniture has: `id`, `position`, `type`, `yaw` and `boxed`.
+Json PieceState(const InteractableObject& object);
+
 // Lists in the registry's order; each entry has an `id` and a `position`.
 
 /// Each has `type`, `yaw` and `boxed`, and `stock`: the `type` and `amount` of each compartment.

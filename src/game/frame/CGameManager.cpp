@@ -21,6 +21,7 @@
 #include "game/persistence/CSaveLoad.h"
 #include "game/player/InputManager.h"
 #include "game/shop/ShelfManager.h"
+#include "game/shop/WorkbenchUIScreen.h"
 
 namespace {
 
@@ -207,6 +208,7 @@ bool CGameManager::SaveGameData(int saveSlotIndex) {
 
 bool CGameManager::SaveShop(int saveSlotIndex) {
     RestockManager::SpawnWaitingBoxes();
+    WorkbenchUIScreen::FinishRunningTask();
     if (ShelfManager* shelves = ShelfManager::Find()) shelves->SaveInteractableObjectData(false);
     return SaveGameData(saveSlotIndex);
 }

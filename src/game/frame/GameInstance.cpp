@@ -96,6 +96,15 @@ float GameInstance::RoundMoney(float amount, float divisor) {
 
 float GameInstance::RoundToCurrencyUnit(float amount) { return RoundMoney(amount, GetCurrencyRoundDivideAmount()); }
 
+float GameInstance::ReadTypedPrice(std::string_view text) {
+    return GetInvariantCultureDecimal(text) / GetCurrencyConversionRate();
+}
+
+std::string GameInstance::GetTypedPriceString(float price) {
+    const bool isYen = CGameManager::Find() && CGameManager::Find()->m_CurrencyType == EMoneyCurrencyType::Yen;
+    return GetPriceString(price, false, false, false, isYen ? "F0" : "F2");
+}
+
 float GameInstance::GetInvariantCultureDecimal(std::string_view text) {
     const size_t decimalPoint = text.find_last_of(".,");
     std::string number;

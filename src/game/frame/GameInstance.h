@@ -38,6 +38,9 @@ public:
 
     // Money as a player types it, with "." or ","; 0 for anything that is no number.
     static float GetInvariantCultureDecimal(std::string_view text);
+    // From what a price field holds, which is in the display currency and has no symbol, and back.
+    static float ReadTypedPrice(std::string_view text);
+    static std::string GetTypedPriceString(float price);
 
     static std::string GetTimeString(float time, bool showDay, bool showHour, bool showMinutes, bool showSeconds,
                                      bool removeZero, bool convertDayToHour);

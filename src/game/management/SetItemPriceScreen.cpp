@@ -30,14 +30,6 @@ constexpr Color kLossColor{1, 0, 0};
 
 bool ShowsYen() { return CGameManager::Find() && CGameManager::Find()->m_CurrencyType == EMoneyCurrencyType::Yen; }
 
-float TypedPrice(const std::string& text) {
-    return GameInstance::GetInvariantCultureDecimal(text) / GameInstance::GetCurrencyConversionRate();
-}
-
-std::string PlainText(float price) {
-    return GameInstance::GetPriceString(price, false, false, false, ShowsYen() ? "F0" : "F2");
-}
-
 }  // namespace
 
 void SetItemPriceScreen::OpenScreen(EItemType itemType) {
@@ -122,11 +114,12 @@ void SetItemPriceScreen::CloseScreen() {
 void SetItemPriceScreen::OnInputTextSelected(const std::string&) { ShowTyping(true); }
 
 void SetItemPriceScreen::OnInputChanged(const std::string& text) {
-    m_SetPriceInputDisplay->SetText(GameInstance::GetPriceString(GameInstance::RoundToCurrencyUnit(TypedPrice(text))));
+    m_SetPriceInputDisplay->SetText(
+        GameInstance::GetPriceString(GameInstance::RoundToCurrencyUnit(GameInstance::ReadTypedPrice(text))));
     ShowTyping(true);
 }
 
-void SetItemPriceScreen::OnInputTextUpdated(const std::string& text) { Commit(TypedPrice(text)); }
+void SetItemPriceScreen::OnInputTextUpdated(const std::string& text) { Commit(GameInstance::ReadTypedPrice(text)); }
 
 void SetItemPriceScreen::OnPressSetMarketPrice() {
     SoundManager::GenericConfirm();
@@ -169,7 +162,7 @@ void SetItemPriceScreen::Commit(float price) {
 }
 
 void SetItemPriceScreen::ShowPrice() {
-    m_SetPriceInput->SetTextWithoutNotify(PlainText(m_PriceSet));
+    m_SetPriceInput->SetTextWithoutNotify(GameInstance::GetTypedPriceString(m_PriceSet));
     m_SetPrice->SetText(GameInstance::GetPriceString(m_PriceSet));
     m_SetPriceInputDisplay->SetText(m_SetPrice->Text());
     ShowTyping(false);

@@ -292,6 +292,7 @@ private:
     // PlayerCards.cpp
     void RaycastViewCardAlbumState();
     void RaycastHoldCardState();
+    void AimAtCardSlot(InteractableCardCompartment* slot);
     bool CanOpenAlbum() const;
     void StartAlbumGuard();
 

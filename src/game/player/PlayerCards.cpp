@@ -88,9 +88,15 @@ void InteractionPlayerController::SetIsPuttingCardOnDisplay(bool isPuttingCardOn
     if (!isPuttingCardOnDisplay) m_CurrentPutOnDisplayCardCompartment = nullptr;
 }
 
+void InteractionPlayerController::AimAtCardSlot(InteractableCardCompartment* slot) {
+    if (m_CurrentCardCompartment && m_CurrentCardCompartment != slot) m_CurrentCardCompartment->HighlightObject(false);
+    m_CurrentCardCompartment = slot;
+    if (slot) slot->HighlightObject(true);
+}
+
 void InteractionPlayerController::RaycastHoldCardState() {
     HoverObject(nullptr);
-    m_CurrentCardCompartment = TargetOn<InteractableCardCompartment>(Aim(Layers::Mask({"ItemCompartment"})));
+    AimAtCardSlot(TargetOn<InteractableCardCompartment>(Aim(Layers::Mask({"ItemCompartment"}))));
     UpdateContextHints();
 
     if (InteractableCardCompartment* slot = m_CurrentCardCompartment) {

@@ -49,9 +49,10 @@ void InteractionPlayerController::UpdateNormalHints() {
         m_CurrentStorageCompartment && m_CurrentStorageCompartment->GetShelfCompartment()->GetItemCount() > 0;
     const bool isSlotFilled = m_CurrentCardCompartment && !m_CurrentCardCompartment->m_StoredCardList.empty();
     const bool isCleanserOn = m_CurrentAutoCleanser && m_CurrentAutoCleanser->m_IsTurnedOn;
+    const bool isWorkbench = m_CurrentRaycastObject && m_CurrentRaycastObject->m_ObjectType == EObjectType::Workbench;
     const bool hasShelfGoods = HasGoods(m_CurrentItemCompartment);
 
-    SetHint(InteractLeft, m_HitWorkerCollider);
+    SetHint(InteractLeft, isWorkbench || m_HitWorkerCollider);
     SetHint(TakeBox, isBoxOnRack || m_CurrentRaycastedPackageBoxItem);
     SetHint(TakeItem, hasShelfGoods || HasGoods(m_CurrentRaycastedPackageBoxItem), hasShelfGoods);
     SetHint(TakeCard, isSlotFilled);

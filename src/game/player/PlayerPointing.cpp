@@ -58,7 +58,7 @@ void InteractionPlayerController::AimWithEmptyHands() {
     MoveHover(m_HitWorkerCollider, TargetOn<WorkerCollider>(hit));
     m_CurrentStorageCompartment = TargetOn<InteractableStorageCompartment>(hit);
     m_CurrentItemCompartment = TargetOn<ShelfCompartment>(hit);
-    m_CurrentCardCompartment = TargetOn<InteractableCardCompartment>(hit);
+    AimAtCardSlot(TargetOn<InteractableCardCompartment>(hit));
     m_CurrentPlayTable = TargetOn<InteractablePlayTable>(hit);
     Retarget(m_CurrentRaycastedPackageBoxItem, TargetOn<InteractablePackagingBox_Item>(hit));
     Retarget(m_CurrentAutoCleanser, TargetOn<InteractableAutoCleanser>(hit));

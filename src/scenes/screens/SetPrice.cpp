@@ -4,14 +4,13 @@
 #include "game/management/ArtImage.h"
 #include "game/management/SetItemPriceScreen.h"
 #include "scenes/screens/AppKit.h"
+#include "scenes/screens/MoneyField.h"
 #include "scenes/templates/Cards.h"
 
 namespace scenes {
 namespace {
 
 using Screen = SetItemPriceScreen;
-
-constexpr float kPriceSize = 44;
 
 void AddGoods(Screen& screen, Node& parent) {
     Image& well = kit::Well(parent).Width(270).Justify(Align::Center);
@@ -20,31 +19,11 @@ void AddGoods(Screen& screen, Node& parent) {
     screen.m_SetPriceCardUI = AddCardPicture(well, 336);
 }
 
-void AddField(Screen& screen, Node& parent) {
-    TextField& field = kit::Field(parent).Named("Price").Height(80).Accept(TextField::Content::Decimal).Limit(12);
-    field.GetLabel().FontSize(kPriceSize).Centered();
-    kit::Icon(field, "edit", 26, Theme::kMutedInk).At(Anchor::Left, {18, 0});
-    screen.m_SetPrice = kit::Value(field).FontSize(kPriceSize).Centered().Fill(8);
-    screen.m_SetPriceInputDisplay =
-        kit::Value(field, "", kit::kCaption).RightAligned().Size(110, 22).At(Anchor::BottomRight, {-12, 6});
-    screen.m_SetPriceInput = field;
-
-    field.onFocus.Add(&screen, [&] { screen.OnInputTextSelected(field.Text()); });
-    field.onChanged.Add(&screen, [&](const std::string& text) { screen.OnInputChanged(text); });
-    field.onEndEdit.Add(&screen, [&](const std::string& text) { screen.OnInputTextUpdated(text); });
-}
-
-void AddNudge(Screen& screen, Node& parent, bool isUp) {
-    Button& button = kit::IconButton(parent, isUp ? "plus" : "minus").Named(isUp ? "Raise" : "Lower");
-    button.Events().down.Add(&screen, [&screen, isUp](const PointerEvent&) { screen.OnSliderButtonPress(isUp); });
-    button.Events().up.Add(&screen, [&screen](const PointerEvent&) { screen.OnSliderButtonRelease(); });
-}
-
 void AddControls(Screen& screen, Node& parent) {
     Widget& slide = kit::Row(parent, 8);
-    AddNudge(screen, slide, false);
+    AddNudge(screen, slide, false, &Screen::OnSliderButtonPress, &Screen::OnSliderButtonRelease);
     screen.PriceSlider = kit::SliderBar(slide).Width(0).Flex();
-    AddNudge(screen, slide, true);
+    AddNudge(screen, slide, true, &Screen::OnSliderButtonPress, &Screen::OnSliderButtonRelease);
 
     Widget& shortcuts = kit::Row(parent, 8);
     kit::SecondaryButton(shortcuts, "-10%").Flex(2).OnClick(screen, &Screen::OnPressReducePriceTenPercent);
@@ -67,7 +46,7 @@ void BuildSetPriceScreen(Node& root) {
     Widget& pricing = kit::Column(columns).Flex();
     screen.m_AverageCostText = kit::Stat(pricing, "Average cost", "box");
     screen.m_MarketPriceText = kit::Stat(pricing, "Market price", "chart");
-    AddField(screen, pricing);
+    AddMoneyField(screen, pricing);
     AddControls(screen, pricing);
 
     Image& profit = kit::Box(pricing, Theme::kInk, Theme::kControlRadius).Height(52).AsRow(10, {16, 0});

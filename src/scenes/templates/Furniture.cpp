@@ -3,10 +3,12 @@
 #include "engine/render/Studio.h"
 #include "game/persistence/InventoryBase.h"
 #include "scenes/templates/Bins.h"
+#include "scenes/templates/CardShelves.h"
 #include "scenes/templates/CashCounter.h"
 #include "scenes/templates/FurnitureFrame.h"
 #include "scenes/templates/PlayTable.h"
 #include "scenes/templates/Shelves.h"
+#include "scenes/templates/Workbench.h"
 
 namespace scenes {
 namespace {
@@ -29,13 +31,13 @@ std::vector<Kind> Kinds() {
 
         {BuildCashCounter, {CashCounter}},
 
-        // PENDING(CardShelf): CardShelf, VintageCardTable, DisplayCardTableA, DisplayCardShelfA and B; Card3d.
+        {BuildCardShelf, {CardShelf, VintageCardTable, DisplayCardTableA, DisplayCardShelfA, DisplayCardShelfB}},
 
         {BuildPlayTable, {PlayTable}},
 
         // PENDING(InteractableAutoCleanser): AutoCleanser1, 2 and 3.
 
-        // PENDING(InteractableWorkbench): Workbench.
+        {BuildWorkbench, {Workbench}},
     };
 }
 

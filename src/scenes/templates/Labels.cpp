@@ -1,6 +1,9 @@
 #include "scenes/templates/Labels.h"
 
+#include "art/furniture/Fixtures.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Kit.h"
+#include "game/player/InteractableObject.h"
 #include "game/shop/PriceTagUISpawner.h"
 #include "game/shop/UI_PriceTag.h"
 
@@ -62,6 +65,14 @@ Template<UI_PriceTag> LabelTemplate(Vec2 size, void (*fill)(UI_PriceTag&, Canvas
 }
 
 }  // namespace
+
+void AddTagPaper(InteractableObject& tag, Vec2 size) {
+    Node& node = tag.GetNode();
+    art::AddModel(node, "Paper", art::Plate(size, art::kPaper), {0, 0, 0.002f}).Get<MeshRenderer>()->castShadow = false;
+    tag.m_HighlightGameObj = art::AddModel(node, "Highlight", art::Plate(size + 0.016f, art::kGold), {0, 0, 0.004f});
+    tag.m_HighlightGameObj->SetActive(false);
+    node.SetActive(false);
+}
 
 void BuildLabelSpawner(Node& parent) {
     auto& spawner = parent.AddChild("PriceLabels").Add<PriceTagUISpawner>();

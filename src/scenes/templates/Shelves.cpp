@@ -44,14 +44,7 @@ void AddTag(ShelfCompartment& compartment, const art::Bay& bay, std::vector<EGam
     AddAimTarget(node, "UI", Vec3(kRailLabelSize, 2 * kProud));
     auto& tag = node.Add<InteractablePriceTag>();
     tag.m_GameActionInputDisplayList = std::move(actions);
-    // The paper stays when the widget on it is culled.
-    art::AddModel(node, "Paper", art::Plate(kRailLabelSize, art::kPaper), {0, 0, 0.002f})
-        .Get<MeshRenderer>()
-        ->castShadow = false;
-    tag.m_HighlightGameObj =
-        art::AddModel(node, "Highlight", art::Plate(kRailLabelSize + 0.016f, art::kGold), {0, 0, 0.004f});
-    tag.m_HighlightGameObj->SetActive(false);
-    node.SetActive(false);
+    AddTagPaper(tag, kRailLabelSize);
     compartment.m_InteractablePriceTagList.push_back(tag);
 }
 

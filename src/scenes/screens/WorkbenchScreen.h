@@ -1,0 +1,9 @@
+#pragma once
+
+class Node;
+
+namespace scenes {
+
+void BuildWorkbenchScreen(Node& root);
+
+}  // namespace scenes
