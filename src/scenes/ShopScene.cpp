@@ -1,6 +1,7 @@
 #include "engine/scene/Node.h"
 #include "scenes/Scenes.h"
 #include "scenes/screens/CardPickers.h"
+#include "scenes/screens/CleanserStatus.h"
 #include "scenes/screens/ConfirmScreens.h"
 #include "scenes/screens/CounterPanels.h"
 #include "scenes/screens/DayReport.h"
@@ -9,6 +10,7 @@
 #include "scenes/screens/Laptop.h"
 #include "scenes/screens/Popups.h"
 #include "scenes/screens/SetPrice.h"
+#include "scenes/screens/StaffScreens.h"
 #include "scenes/screens/TaskList.h"
 #include "scenes/screens/WorkbenchScreen.h"
 #include "scenes/shop/Customers.h"
@@ -17,6 +19,7 @@
 #include "scenes/shop/PlayerRig.h"
 #include "scenes/shop/Premises.h"
 #include "scenes/shop/ShopFloor.h"
+#include "scenes/shop/Staff.h"
 #include "scenes/templates/Cards.h"
 
 namespace scenes {
@@ -36,15 +39,19 @@ void BuildShopScene([[maybe_unused]] Node& root) {
     // The shop floor.
     BuildShopFloor(root);
     BuildDoorFittings(root);
+    BuildCleanserStatus(root);
     BuildConfirmScreens(root);
 
     // People and cards.
     BuildCardPool(root);
     BuildCustomers(root);
+    BuildStaff(root);
 
     // Screens.
     BuildLaptop(root);
     BuildEventApp(root);
+    BuildStaffApp(root);
+    BuildWorkerPopup(root);
     BuildSetPriceScreen(root);
     BuildWorkbenchScreen(root);
     BuildHud(root);

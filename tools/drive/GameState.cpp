@@ -29,6 +29,7 @@
 #include "tools/drive/Lookup.h"
 #include "tools/drive/Pilot.h"
 #include "tools/drive/ShopState.h"
+#include "tools/drive/StaffState.h"
 
 namespace {
 
@@ -155,6 +156,8 @@ const std::map<std::string, std::function<Json()>, std::less<>> kFields{
     {"reportShown", [] { return Json(EndOfDayReportScreen::IsActive()); }},
     {"counters", Counters},
     {"speech", Speech},
+    {"workers", WorkersState},
+    {"cleansers", CleansersState},
 
     // Cards.
 };

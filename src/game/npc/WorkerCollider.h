@@ -1,12 +1,13 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "game/npc/Worker.h"
 
 /// Where the player aims to talk to a worker.
-// PENDING(WorkerCollider): only what the player controller calls, and none of it does anything yet.
 class WorkerCollider : public Component {
 public:
-    void OnMousePress() {}
-    void OnRaycasted() {}
-    void OnRaycastEnded() {}
+    void OnMousePress() { m_Worker->OnMousePress(); }
+    void OnRaycasted() { m_Worker->HighlightObject(true); }
+    void OnRaycastEnded() { m_Worker->HighlightObject(false); }
+
+    Ref<Worker> m_Worker;
 };

@@ -116,10 +116,10 @@ void RepairShopFloor() {
     }
 }
 
-// Unknown goods leave the bag together with their prices.
+// Goods without a price leave the bag, and so do unknown ones together with theirs.
 template <class Goods, class IsUnknown>
 void RepairBag(std::vector<Goods>& goods, std::vector<float>& prices, IsUnknown isUnknown) {
-    prices.resize(goods.size());
+    goods.resize(std::min(goods.size(), prices.size()));
     std::vector<float> keptPrices;
     for (std::size_t i = 0; i < goods.size(); ++i) {
         if (!isUnknown(goods[i])) keptPrices.push_back(prices[i]);

@@ -200,7 +200,7 @@ void InteractionPlayerController::PutItemInCompartment() {
 
 void InteractionPlayerController::EvaluateTakeItemFromShelf() {
     if (m_CurrentStorageCompartment) return;
-    if (m_CurrentAutoCleanser && m_CurrentAutoCleanser->m_ItemAmount > 0) return;
+    if (m_CurrentAutoCleanser && m_CurrentAutoCleanser->GetItemCount() > 0) return;
 
     const InteractablePackagingBox_Item* box = m_CurrentRaycastedPackageBoxItem;
     const bool isFromBox = box && box->m_ItemCompartment->GetItemCount() > 0;

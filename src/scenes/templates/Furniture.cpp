@@ -5,6 +5,7 @@
 #include "scenes/templates/Bins.h"
 #include "scenes/templates/CardShelves.h"
 #include "scenes/templates/CashCounter.h"
+#include "scenes/templates/Cleansers.h"
 #include "scenes/templates/FurnitureFrame.h"
 #include "scenes/templates/PlayTable.h"
 #include "scenes/templates/Shelves.h"
@@ -35,7 +36,7 @@ std::vector<Kind> Kinds() {
 
         {BuildPlayTable, {PlayTable}},
 
-        // PENDING(InteractableAutoCleanser): AutoCleanser1, 2 and 3.
+        {BuildCleanser, {AutoCleanser1, AutoCleanser2, AutoCleanser3}},
 
         {BuildWorkbench, {Workbench}},
     };

@@ -104,7 +104,7 @@ TEST_F(GameDataTest, ValuesOutOfRangeAreRepairedAndTheRestIsKept) {
     const CustomerSaveData& customer = Player::m_CustomerSaveDataList[0];
     EXPECT_EQ(customer.currentState, ECustomerState::Idle);
     EXPECT_EQ(customer.itemInBagPriceList, std::vector{2.f});
-    EXPECT_EQ(customer.cardInBagPriceList, std::vector{0.f});
+    EXPECT_TRUE(customer.cardInBagList.empty());
 }
 
 TEST_F(GameDataTest, ARecordWithoutALayoutLeavesTheLoadingErrorSet) {
