@@ -27,7 +27,7 @@ const Member& MemberAt(int index) {
         Staff(kGold, {false, Rgb(0xF3C9A5), Rgb(0xB5562B), 0}, {Cap, kCoral}, {Striped, kCoral}, {Shorts, kDenim}),
         Staff(kPlum, {true, Rgb(0x8D5A3B), Rgb(0xD5D2D8), 1}, {Bun, kGold}, {Sweater, kGold}, {Skirt, kPlum},
               BeardStyle::None, {GlassesStyle::Round, kCoral}),
-        Staff(kCoral, {false, Rgb(0xCF9568), Rgb(0x2E2320), 2}, {Beanie, kGold}, {TShirt, kSlate}, {Trousers, kOak},
+        Staff(kCoral, {false, Rgb(0xCF9568), Rgb(0x2E2320), 2}, {Beanie, kGold}, {TShirt, kPaper}, {Trousers, kDenim},
               BeardStyle::Full),
         Staff(kWind, {true, Rgb(0xF0CDA8), Rgb(0x23202B), 0}, {Bob}, {Striped, kDenim}, {Trousers, kSlate}),
         Staff(kDenim, {false, Rgb(0xB57B4E), Rgb(0x1F1B22), 1}, {Quiff}, {Hoodie, kPlum}, {Trousers, kInk},

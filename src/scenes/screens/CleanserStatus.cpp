@@ -13,6 +13,8 @@ namespace {
 
 constexpr Vec2 kPanelSize{260, 112};
 constexpr float kMetresPerUnit = 0.002f;
+// Beside the cans: over the top it would be out of view for someone who stands close.
+constexpr float kPanelAside = 0.55f;
 
 Node& AddState(Node& row, const char* term, std::string_view icon, Color color) {
     Widget& state = kit::Row(row, 8).Flex();
@@ -40,7 +42,7 @@ void AddPanel(AutoCleanserStatusUI& status) {
     Node& billboard = status.GetNode().AddChild("Panel");
     status.m_ScreenGrp = billboard;
     // The billboard looks at the eye, and a canvas is read from behind.
-    Node& face = billboard.AddChild("Face", {0, kPanelSize.y / 2 * kMetresPerUnit, 0}, Yaw(180));
+    Node& face = billboard.AddChild("Face", {-kPanelAside, 0, 0}, Yaw(180));
     Canvas& canvas = kit::WorldCanvas(face, "Canvas", kPanelSize, kMetresPerUnit);
     canvas.onTop = true;
     Image& panel = kit::Panel(canvas).AsColumn(8, 12).Fill().Blocking(false);

@@ -20,7 +20,7 @@ constexpr Grade kGrades[] = {{EDispenseMethod::EveryCooldown, 5, 2.5f, 8},
                              {EDispenseMethod::WhenSmelly, 5, 3, 3},
                              {EDispenseMethod::WhenSmelly, 10, 4.5f, 2}};
 
-constexpr float kPanelAboveTop = 0.04f;
+constexpr float kPanelHeight = 1.1f;
 
 ParticleEmitter& AddMist(Node& nozzle, float range) {
     auto& mist = nozzle.Add<ParticleEmitter>();
@@ -51,7 +51,7 @@ InteractableObject& BuildCleanser(Node& node, EObjectType type) {
     cleanser.m_Potency = grade.potency;
     cleanser.m_CleanserRange = grade.range;
     cleanser.m_CooldownTime = grade.cooldown;
-    cleanser.m_UIPosYOffset = design.size.y + kPanelAboveTop;
+    cleanser.m_UIPosYOffset = kPanelHeight;
     cleanser.m_DeodorantSprayVFX = AddMist(node.AddChild("Mist", design.nozzle), grade.range);
     Node& body = *node.Find("Model");
     for (const Vec3& slot : design.slots) cleanser.m_PosList.push_back(body.AddChild("CanSlot", slot));
