@@ -36,16 +36,15 @@ constexpr int kByCardPercent = 30;
 struct Layout {
     float rowStep;
     float layerHeight;
-    float pitch;
 };
-constexpr Layout kGoodsLayout{0.025f, 0.2f, 0};
-constexpr Layout kCardLayout{0.035f, 0.3f, 180};
+constexpr Layout kGoodsLayout{0.025f, 0.2f};
+constexpr Layout kCardLayout{0.035f, 0.3f};
 
 void LayOut(Node& thing, const InteractableCashierCounter& counter, int index, const Layout& layout) {
     const Node& spot = *counter.m_CustomerPlaceItemPos;
     const Vec3 offset{index < 8 ? 0 : 0.1f, float(std::min(index / 16, 2)) * layout.layerHeight,
                       -float(index % 8) * layout.rowStep};
-    const Vec3 tilt{float(Random::Int(-30, -5)) + layout.pitch, Random::Int(-5, 5), Random::Int(-5, 5)};
+    const Vec3 tilt{Random::Int(-30, -5), Random::Int(-5, 5), Random::Int(-5, 5)};
     thing.SetParent(&counter.GetNode());
     thing.SetLocalScale(1);
     thing.SetPose(spot.Position() + spot.Rotation() * offset, spot.Rotation() * Euler(tilt));

@@ -51,7 +51,7 @@ void AddQueue(Counter& counter) {
 
 void AddAnchors(Counter& counter, Node& cashier) {
     // Pitched, so that goods tip onto their backs and show their print.
-    counter.m_CustomerPlaceItemPos = cashier.AddChild("GoodsSpot", {-0.03f, kTop + 0.04f, 0.02f}, Euler(48, 0, 0));
+    counter.m_CustomerPlaceItemPos = cashier.AddChild("GoodsSpot", {-0.01f, kTop + 0.06f, -0.09f}, Euler(48, 0, 0));
     counter.m_ScannedItemLerpPos = cashier.AddChild("ScannedSpot", {-0.52f, kTop + 0.17f, -0.12f});
     counter.m_ScannedItemLerpPos->SetLocalScale(0.6f);
     counter.m_PlaceMoneyLocation = cashier.AddChild("NoteSpot", {-0.12f, kTop + 0.004f, -0.06f}, Yaw(90));
