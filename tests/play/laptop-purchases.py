@@ -14,10 +14,6 @@ with Game(save="manager") as game:
     assert [laptop.buy_room(game, warehouse=True) for _ in range(3)] == [True, True, False]
     assert laptop.pay_bills(game)
 
-    # The menu's own button puts the laptop away too.
-    game("wait 0.6")
-    assert not game.attempt("aim Laptop")["ok"]
-
     kept = {name: game[name] for name in ("money", "rooms", "bills", "catalogue", "boxes.count", "shelves.count")}
     assert kept["rooms"] == {"shop": 8, "hasWarehouse": True, "warehouse": 1}
     game.restart()

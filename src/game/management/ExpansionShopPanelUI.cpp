@@ -2,6 +2,7 @@
 
 #include "engine/platform/Locale.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Theme.h"
 #include "game/frame/GameInstance.h"
 #include "game/management/ExpansionShopUIScreen.h"
 #include "game/management/NotEnoughResourceTextPopup.h"
@@ -33,8 +34,11 @@ void ExpansionShopPanelUI::Init(ExpansionShopUIScreen* screen, int index, bool i
     m_NameText->SetText(fmt::format("{} {}", Tr("Shop Expansion"), index + 1));
     m_LevelRequirementText->SetText(Purchase::LevelRequirementText(m_LevelRequired));
 
+    const bool hasLevel = Purchase::HasLevel(m_LevelRequired);
+    m_LevelRequirementText->SetColor(hasLevel ? Theme::kMutedInk : Theme::kBad);
+
     const bool isBought = index < SectionsBought();
-    const bool isLocked = !isBought && (m_UnlockPreviousFirst || !Purchase::HasLevel(m_LevelRequired));
+    const bool isLocked = !isBought && (m_UnlockPreviousFirst || !hasLevel);
     m_PurchasedBtn->SetActive(isBought);
     m_LockPurchaseBtn->SetActive(isLocked);
     m_LevelRequirementText->SetActive(isLocked);

@@ -6,6 +6,7 @@
 #include "game/persistence/InventoryBase.h"
 #include "game/player/InputTooltipListDisplay.h"
 #include "game/player/InputTooltipUI.h"
+#include "scenes/screens/TouchLayer.h"
 
 namespace scenes {
 namespace {
@@ -82,7 +83,6 @@ InputTooltipListDisplay& BuildActionHints(Node& root) {
     Canvas& canvas = kit::Screen(root, "ActionHints", kit::Layer::Phone, 50);
     auto& display = canvas.GetNode().Add<InputTooltipListDisplay>();
 
-    // PENDING(TouchManager): the touch stick and the look area belong in this group.
     Widget& controls = kit::Group(kit::Screen(root, "TouchControls", kit::Layer::TouchControls), "PlayerControls");
     display.PlayerControls = controls.GetNode().Add<WidgetGroup>();
 
@@ -99,6 +99,7 @@ InputTooltipListDisplay& BuildActionHints(Node& root) {
     display.m_AlbumTooltipUI->SetActive(false);
 
     AddTouchGroups(display, canvas);
+    AddTouchLayer(controls, corner);
     return display;
 }
 

@@ -4,6 +4,7 @@
 #include "game/management/AccountLabels.h"
 #include "game/management/ArtImage.h"
 #include "game/management/GenericSliderScreen.h"
+#include "scenes/screens/PadMenus.h"
 
 namespace scenes {
 namespace {
@@ -15,6 +16,7 @@ kit::WindowParts AddWindow(UIScreenBase& screen, const AppLook& look, Vec2 size)
     const kit::WindowParts window = kit::Window(screen.GetNode(), look.term, size, look.icon, look.color);
     screen.m_ScreenGroup = window.root.Hidden();
     window.close.OnClick([] { SoundManager::GenericLightTap(); }).OnClick(screen, &UIScreenBase::CloseScreen);
+    Navigate(screen, &window.close);
     return window;
 }
 
@@ -66,7 +68,7 @@ Button& AddLockedButton(Node& parent) {
 }
 
 Label& AddRequirement(Node& parent) {
-    return kit::Value(parent, "", kit::kCaption).SetColor(Theme::kBad * 0.85f).Named("Requirement");
+    return kit::Value(parent, "", kit::kCaption).SetColor(Theme::kBad).Named("Requirement");
 }
 
 Image& AddPictureWell(Node& parent, float size) {

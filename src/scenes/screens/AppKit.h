@@ -37,7 +37,8 @@ Screen& AddAppScreen(Node& root, std::string name, int depth = 0) {
     return kit::Screen(root, std::move(name), kit::Layer::Screen, depth).GetNode().template Add<Screen>();
 }
 
-/// The screen's window, with a button "Back" that closes it, and the money and level. It becomes the screen group.
+/// The screen's window, with a button "Back" that closes it, and the money and level. It becomes the screen group,
+/// and works with a gamepad.
 kit::WindowParts AddAppFrame(UIScreenBase& screen, const AppLook& look, Vec2 size = kAppSize);
 /// A smaller window for a question that an app asks; its button "Close" closes it. It fits its body's height.
 kit::WindowParts AddAppDialog(UIScreenBase& screen, const AppLook& look, float width);

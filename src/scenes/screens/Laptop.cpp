@@ -8,6 +8,7 @@
 #include "game/persistence/InventoryBase.h"
 #include "game/player/InteractionPlayerController.h"
 #include "scenes/screens/AppKit.h"
+#include "scenes/screens/PadMenus.h"
 
 namespace scenes {
 namespace {
@@ -41,7 +42,8 @@ void AddModel(PhoneManager& phone, Node& hand) {
     laptop.SetActive(false);
 }
 
-void AddStatusBar(Menu& menu, PhoneManager& phone, Node& desktop) {
+// Gives its exit button.
+Button& AddStatusBar(Menu& menu, PhoneManager& phone, Node& desktop) {
     Image& bar = kit::Box(desktop, Theme::kInk.WithAlpha(0.55f), 12).Dock(Anchor::Top, 56).AsRow(10, {18, 0, 6, 0});
     bar.box.squareBottom = true;
     kit::Icon(bar, "calendar", 24, Theme::kGold);
@@ -55,7 +57,7 @@ void AddStatusBar(Menu& menu, PhoneManager& phone, Node& desktop) {
     kit::Box(battery, kWhite, 2).Size(4, 10);
 
     Button& exit = kit::IconButton(bar, "close", Theme::kCoral).Named("Close laptop").Size(44, 44);
-    exit.SetLook(Button::Look::Flat).Rounded(BoxStyle::kPill).OnClick(phone, &PhoneManager::ExitLaptopMode);
+    return exit.SetLook(Button::Look::Flat).Rounded(BoxStyle::kPill).OnClick(phone, &PhoneManager::ExitLaptopMode);
 }
 
 void AddAppButton(Menu& menu, Node& grid, const MenuEntry& entry) {
@@ -90,9 +92,10 @@ void BuildMenu(PhoneManager& phone, Node& root) {
     phone.m_PhoneGrp = menu.PhonePanel = panel;
 
     Image& desktop = kit::Box(panel, kWhite, 12).SetSprite(art::LaptopWallpaper()).Fill(kBezel);
-    AddStatusBar(menu, phone, desktop);
+    Button& exit = AddStatusBar(menu, phone, desktop);
     Widget& grid = kit::Grid(desktop, {0, 148}, 4, 4).Fill({14, 72, 14, 12});
     for (const MenuEntry& entry : kMenu) AddAppButton(menu, grid, entry);
+    menu.m_ControllerScreenUIExtension = Navigate(panel, &exit, menu.m_PhoneButtonList.front());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/Kit.h"
+#include "game/player/InputManager.h"
 
 /// The controls that the screens for a price and for a fee share.
 namespace scenes {
@@ -29,7 +30,12 @@ Button& AddNudge(Screen& screen, Node& parent, bool isUp, void (Screen::*press)(
     Button& button = kit::IconButton(parent, isUp ? "plus" : "minus").Named(isUp ? "Raise" : "Lower");
     button.Events().down.Add(&screen, [=, &screen](const PointerEvent&) { (screen.*press)(isUp); });
     button.Events().up.Add(&screen, [=, &screen](const PointerEvent&) { (screen.*release)(); });
-    return button;
+    // A gamepad only clicks.
+    return button.OnClick([=, &screen] {
+        if (!InputManager::m_IsControllerActive) return;
+        (screen.*press)(isUp);
+        (screen.*release)();
+    });
 }
 
 }  // namespace scenes

@@ -5,6 +5,7 @@
 #include "game/management/SetItemPriceScreen.h"
 #include "scenes/screens/AppKit.h"
 #include "scenes/screens/MoneyField.h"
+#include "scenes/screens/PadMenus.h"
 #include "scenes/templates/Cards.h"
 
 namespace scenes {
@@ -53,7 +54,9 @@ void BuildSetPriceScreen(Node& root) {
     kit::Icon(profit, "coin", 26, Theme::kGold);
     kit::Text(profit, "Profit on each", kit::kStrong).SetColor(kWhite).Flex();
     screen.m_Profit = kit::Value(profit, "", kit::kHeading).FontSize(26);
-    kit::PrimaryButton(pricing, "Done", "check").Height(56).OnClick(screen, &Screen::OnPressConfirm);
+    Button& done = kit::PrimaryButton(pricing, "Done", "check").Height(56).OnClick(screen, &Screen::OnPressConfirm);
+    screen.m_ControllerScreenUIExtension = Navigate(window.root, &done, screen.m_SetPriceInput);
+    screen.m_ControllerScreenUIExtension->m_CanRapidFireConfirmBtn = true;
 }
 
 }  // namespace scenes

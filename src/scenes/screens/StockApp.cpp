@@ -9,6 +9,7 @@
 #include "game/persistence/InventoryBase.h"
 #include "scenes/screens/AppKit.h"
 #include "scenes/screens/Laptop.h"
+#include "scenes/screens/PadMenus.h"
 
 namespace scenes {
 namespace {
@@ -112,6 +113,8 @@ RestockItemAddToCartScreen& BuildAddToCart(Node& root) {
     using Screen = RestockItemAddToCartScreen;
     auto& screen = AddAppScreen<Screen>(root, "AddToCartScreen", 1);
     Widget& body = AddAppDialog(screen, {"How many boxes?", "box", kStockApp.color}, 620).body;
+
+    screen.m_ControllerScreenUIExtension->m_CanRapidFireConfirmBtn = true;
 
     Widget& goods = kit::Row(body, 20);
     AddPictures(goods, 170, screen.m_ItemImage, screen.m_ItemImage2);

@@ -1,0 +1,62 @@
+#include "scenes/screens/TouchLayer.h"
+
+#include "engine/input/Input.h"
+#include "engine/ui/Kit.h"
+#include "engine/ui/TouchControls.h"
+#include "game/player/JoystickImageFader.h"
+
+namespace scenes {
+namespace {
+
+constexpr Vec2 kStickCorner{48, 28};
+constexpr float kHintLift = 204;
+
+class FirstTouchWatcher : public Component {
+public:
+    Signal<> onFirstTouch;
+
+private:
+    void Update() override {
+        if (!Input::HasBeenTouched()) return;
+        SetEnabled(false);
+        onFirstTouch();
+    }
+};
+
+WidgetGroup& AddArrow(Node& stick, std::string_view icon, Anchor side) {
+    auto& arrow = kit::Icon(stick, icon, 34, kWhite).At(side).GetNode().Add<WidgetGroup>();
+    arrow.opacity = 0;
+    return arrow;
+}
+
+void AddStick(Node& layer) {
+    TouchStick& stick = kit::Stick(layer).At(Anchor::BottomLeft, kStickCorner);
+    auto& fader = stick.GetNode().Add<JoystickImageFader>();
+    fader.sensitivity = 1;
+    fader.topImage = AddArrow(stick, "up", Anchor::Top);
+    fader.bottomImage = AddArrow(stick, "down", Anchor::Bottom);
+    fader.leftImage = AddArrow(stick, "left", Anchor::Left);
+    fader.rightImage = AddArrow(stick, "right", Anchor::Right);
+}
+
+// The area covers the world, so it hands a mere tap on as the click that it would have been.
+void AddLookArea(Node& layer) {
+    kit::LookArea(layer).Events().click.Add([](const PointerEvent&) {
+        Input::PressVirtualKey(KeyCode::MouseLeft);
+        Input::ReleaseVirtualKey(KeyCode::MouseLeft);
+    });
+}
+
+}  // namespace
+
+void AddTouchLayer(Widget& controls, Widget& hints) {
+    Widget& layer = kit::Group(controls, "TouchLayer").Hidden();
+    AddLookArea(layer);
+    AddStick(layer);
+    hints.GetNode().Add<FirstTouchWatcher>().onFirstTouch.Add(&layer, [&layer, &hints] {
+        layer.SetActive(true);
+        hints.SetAnchoredPosition(hints.AnchoredPosition() + Vec2(0, kHintLift));
+    });
+}
+
+}  // namespace scenes

@@ -1,0 +1,11 @@
+#pragma once
+
+class Widget;
+
+namespace scenes {
+
+/// The stick and the look area, inside `controls`. They appear once a finger has touched the screen, and the column of
+/// `hints` then moves up to make room for the stick.
+void AddTouchLayer(Widget& controls, Widget& hints);
+
+}  // namespace scenes
