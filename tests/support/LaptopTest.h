@@ -5,6 +5,7 @@
 #include "game/management/NotEnoughResourceTextPopup.h"
 #include "game/management/PhoneManager.h"
 #include "game/management/UI_PhoneScreen.h"
+#include "scenes/screens/CardPickers.h"
 #include "scenes/screens/Laptop.h"
 #include "scenes/screens/SetPrice.h"
 #include "scenes/shop/Premises.h"
@@ -23,6 +24,7 @@ protected:
             scenes::BuildPremises(root);
             scenes::BuildLaptop(root);
             scenes::BuildSetPriceScreen(root);
+            scenes::BuildCardPickers(root);
         }
         Step();
         Announce(CEventPlayer_GameDataFinishLoaded());

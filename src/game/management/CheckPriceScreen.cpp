@@ -35,6 +35,13 @@ void CheckPriceScreen::OnOpenScreen() {
     GenericSliderScreen::OnOpenScreen();
 }
 
+// The picker is no child screen, so stepping back would leave it standing over the shop.
+void CheckPriceScreen::OnCloseScreen() {
+    CardExpansionSelectScreen* picker = CardExpansionSelectScreen::Find();
+    if (picker && picker->m_ScreenGrp->IsActive()) picker->OnPressBackButton();
+    GenericSliderScreen::OnCloseScreen();
+}
+
 void CheckPriceScreen::OnPressChangePageButton(int index) {
     if (std::exchange(m_PageIndex, index) == index) return;
     for (int i = 0; i < Count(m_PageButtonHighlightList); ++i) m_PageButtonHighlightList[i]->SetActive(i == index);

@@ -35,6 +35,7 @@ public:
 protected:
     void Init() override;
     void OnOpenScreen() override;
+    void OnCloseScreen() override;
 
 private:
     void TurnCardPages(int pages);

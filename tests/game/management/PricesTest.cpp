@@ -1,4 +1,5 @@
 #include "engine/ui/ScrollList.h"
+#include "game/cards/CardExpansionSelectScreen.h"
 #include "game/management/CheckPricePanelUI.h"
 #include "game/management/CheckPriceScreen.h"
 #include "game/management/ItemPriceGraphScreen.h"
@@ -167,7 +168,7 @@ TEST_F(PricesTest, CardPagesStopAtBothEndsAndGhostHasTwoHalves) {
     auto& app = Open<CheckPriceScreen>();
     app.OnPressChangePageButton(CheckPriceScreen::kCardTab);
     app.OnPressChangeCardExpansion();
-    Announce(CEventPlayer_OnCardExpansionSelectScreenUpdated(int(Ghost)));
+    CardExpansionSelectScreen::Find()->OnPressButton(int(Ghost));
     Announce(CEventPlayer_OnCardExpansionSelectScreenUpdated(int(Destiny)));
     app.OnPressPreviousCardPage();
     EXPECT_EQ(app.m_PageText->Text(), "1 / 7");
