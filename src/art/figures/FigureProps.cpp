@@ -38,23 +38,14 @@ void ModelBag(MeshBuilder& b) {
 }
 
 // It stands on its origin, with its back towards +z.
-void ModelCard(MeshBuilder& b, Color element) {
+void ModelCard(MeshBuilder& b) {
     const std::vector<Vec2> outline = Oblong({-0.036f, 0}, {0.036f, 0.1f});
     b.Patch({}, outline, kPaper);
     b.Patch({0, 0, 0.0005f}, Oblong({-0.031f, 0.005f}, {0.031f, 0.095f}), kPlum);
     b.Patch({0, 0.05f, 0.001f}, {{-0.018f, 0}, {0, -0.026f}, {0.018f, 0}, {0, 0.026f}}, kGold);
     const auto front = b.At({}, {0, 180, 0});
     b.Patch({}, outline, kPaper);
-    b.Patch({0, 0, 0.0005f}, Oblong({-0.03f, 0.04f}, {0.03f, 0.094f}), element);
-}
-
-void ModelFan(MeshBuilder& b) {
-    constexpr Color kElements[] = {kFire, kWater, kWind, kEarth};
-    for (int i = 0; i < 4; ++i) {
-        const auto fanned = b.At({0, 0, 0.002f * float(i)}, {0, 0, 22 * (float(i) - 1.5f)});
-        const auto pivot = b.At({0, 0.01f, 0});
-        ModelCard(b, kElements[i]);
-    }
+    b.Patch({0, 0, 0.0005f}, Oblong({-0.03f, 0.04f}, {0.03f, 0.094f}), kFire);
 }
 
 ParticleEmitter& AddEmitter(Node& effect, Vec3 centre, Vec3 size) {
@@ -77,12 +68,12 @@ Node& AddShoppingBag(const Figure& figure) {
 }
 
 // With the fingers forward a hand's +z is up, so a card that is pitched by 90 stands upright.
-Node& AddCardFan(const Figure& figure) {
-    return AddModel(*figure.handL, "CardFan", Cached("CardFan", ModelFan), {0.01f, -0.07f, 0.02f}, {115, 0, 0});
+Node& AddFanGrip(const Figure& figure) {
+    return figure.handL->AddChild("FanGrip", {0.01f, -0.07f, 0.025f}, Euler(115, 0, 0));
 }
 
 Node& AddSingleCard(const Figure& figure) {
-    const Model& card = Cached("HeldCard", [](MeshBuilder& b) { ModelCard(b, kFire); });
+    const Model& card = Cached("HeldCard", ModelCard);
     return AddModel(*figure.handR, "HeldCard", card, {-0.01f, -0.08f, 0.01f}, {130, 0, 0});
 }
 

@@ -7,8 +7,8 @@ namespace art {
 
 // In the left hand; its origin is the middle of the bag.
 Node& AddShoppingBag(const Figure& figure);
-// A hand of cards in the left hand, and one card in the right.
-Node& AddCardFan(const Figure& figure);
+// Where a fan of cards rises from the left hand, and one card in the right.
+Node& AddFanGrip(const Figure& figure);
 Node& AddSingleCard(const Figure& figure);
 
 // Green fumes and flies, for as long as the node is active.

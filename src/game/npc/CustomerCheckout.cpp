@@ -3,7 +3,6 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Time.h"
 #include "game/cards/Card3dUIGroup.h"
-#include "game/cards/CardUI.h"
 #include "game/cards/InteractableCard3d.h"
 #include "game/frame/Events.h"
 #include "game/frame/GameInstance.h"
@@ -242,7 +241,7 @@ void Customer::OnItemScanned(Item* item) {
 }
 
 void Customer::OnCardScanned(InteractableCard3d* card) {
-    const CardData& cardData = card->m_Card3dUI->m_CardUI->GetCardData();
+    const CardData& cardData = card->GetCardData();
     const float price = card->m_CurrentPrice > 0 ? card->m_CurrentPrice : CPlayerData::GetCardMarketPrice(cardData);
     m_CurrentQueueCashierCounter->AddScannedCardCostTotal(price, cardData);
     AddScannedPrice(price);

@@ -1,13 +1,9 @@
-#include "game/cards/Card3dUIGroup.h"
-#include "game/cards/Card3dUISpawner.h"
-#include "game/cards/CardUI.h"
 #include "game/cards/InteractableCard3d.h"
 #include "game/npc/Customer.h"
 #include "game/npc/CustomerManager.h"
 #include "game/persistence/SaveRecords.h"
 #include "game/shop/Item.h"
 #include "game/shop/ItemSpawnManager.h"
-#include "game/shop/ShelfManager.h"
 
 using enum ECustomerState;
 
@@ -56,7 +52,7 @@ CustomerSaveData Customer::GetCustomerSaveData() const {
     }
     for (const InteractableCard3d* card : m_CardInBagList) {
         if (!card) continue;
-        data.cardInBagList.push_back(card->m_Card3dUI->m_CardUI->GetCardData());
+        data.cardInBagList.push_back(card->GetCardData());
         data.cardInBagPriceList.push_back(card->m_CurrentPrice);
     }
     return data;
@@ -99,14 +95,8 @@ void Customer::RestoreBag(const CustomerSaveData& data) {
 }
 
 void Customer::RestoreCard(const CardData& cardData, float price) {
-    auto* card = dynamic_cast<InteractableCard3d*>(ShelfManager::SpawnInteractableObject(EObjectType::Card3d));
-    if (!card) return;
-    Card3dUIGroup* face = Card3dUISpawner::Instance()->GetCardUI();
-    face->m_CardUI->SetCardUI(cardData);
-    card->SetCardUIFollow(face);
-    card->SetEnableCollision(false);
-    card->m_CurrentPrice = price;
-    face->GetNode().SetActive(false);
-    Stow(card->GetNode());
+    InteractableCard3d& card = InteractableCard3d::Create(cardData, *m_ShoppingBagTransform);
+    card.m_CurrentPrice = price;
+    Stow(card.GetNode());
     m_CardInBagList.push_back(card);
 }

@@ -9,6 +9,7 @@
 #include "game/npc/Customer.h"
 #include "game/npc/RandomCustomizer.h"
 #include "game/shop/InteractableCustomerCash.h"
+#include "scenes/templates/Cards.h"
 #include "scenes/templates/Money.h"
 
 namespace scenes {
@@ -52,7 +53,7 @@ Customer& BuildShopper(Node& node, bool isFemale, int person) {
     customer.m_Seeker = node.Add<Seeker>();
     customer.m_RotationLerpSpeed = kTurnRate;
     customer.m_ShoppingBagTransform = art::AddShoppingBag(figure);
-    customer.m_GameCardFanOut = art::AddCardFan(figure);
+    customer.m_GameCardFanOut = AddCardFan(art::AddFanGrip(figure));
     customer.m_GameCardSingle = art::AddSingleCard(figure);
     customer.m_SmellyFX = art::AddSmell(node);
     customer.m_CleanFX = art::AddFreshness(node);

@@ -1,14 +1,18 @@
 #include "game/npc/Customer.h"
 
 #include "engine/nav/NavSurface.h"
+#include "game/cards/CardShelf.h"
+#include "game/cards/InteractableCard3d.h"
 #include "game/cards/InteractablePlayTable.h"
 #include "game/frame/Events.h"
 #include "game/npc/CustomerManager.h"
 #include "game/npc/RandomCustomizer.h"
+#include "game/persistence/InventoryBase.h"
 #include "game/shop/InteractableCashierCounter.h"
 #include "game/shop/InteractableScanItem.h"
 #include "game/shop/Item.h"
 #include "scenes/shop/Customers.h"
+#include "scenes/templates/Cards.h"
 #include "tests/support/ShopFloorTest.h"
 
 #include <set>
@@ -178,6 +182,51 @@ TEST_F(CustomerTest, ALoadBringsBackEveryoneAndCountsThemOnce) {
     EXPECT_EQ(Manager().GetCustomerList().back()->m_CurrentState, Idle);
     for (Customer* customer : Manager().GetCustomerList()) customer->DeactivateCustomer();
     EXPECT_EQ(Manager().m_TotalCurrentCustomerCount, 0);
+}
+
+TEST_F(CustomerTest, AFairlyPricedCardIsBaggedSavedAndSold) {
+    {
+        const BuildScope scope;
+        scenes::BuildCardArt(Node::Create("CardArt"));
+        scenes::BuildCardPool(Node::Create("Cards"));
+    }
+    RestockManager::Init();
+    const CardData card{.monsterType = InventoryBase::GetShownMonsterList(ECardExpansionType::Dedazive).front()};
+    auto& shelf = Place<CardShelf>(EObjectType::CardShelf, {2, 0, 7});
+    shelf.LoadCardCompartment({card});
+    const auto buysAt = [&](float price) -> Customer* {
+        CPlayerData::SetCardPrice(card, price);
+        for (int visit = 0; visit < 30; ++visit) {
+            Customer& customer = Bring(Record(0));
+            customer.ThinkWantToBuyCard();
+            StepSeconds(5);
+            if (!customer.GetCardInBagList().empty()) return &customer;
+            customer.DeactivateCustomer();
+        }
+        return nullptr;
+    };
+    EXPECT_FALSE(buysAt(0));
+    EXPECT_FALSE(buysAt(90));
+    Customer* buyer = buysAt(0.05f);
+    ASSERT_TRUE(buyer);
+    EXPECT_FALSE(shelf.HasCardOnShelf());
+
+    CustomerSaveData record = buyer->GetCustomerSaveData();
+    record.currentState = WantToPay;
+    if (buyer->m_CurrentQueueCashierCounter) buyer->m_CurrentQueueCashierCounter->ForceResetCounter();
+    buyer->DeactivateCustomer();
+    Customer& again = Bring(record);
+    ASSERT_TRUE(Reaches(again, ReadyToPay));
+    StepSeconds(5);
+    InteractableCard3d& onCounter = *again.GetCardInBagList().at(0);
+    EXPECT_NEAR(onCounter.GetNode().Position().y, 1.03f, 0.05f);
+    EXPECT_EQ(onCounter.GetCardData().monsterType, card.monsterType);
+
+    onCounter.OnMouseButtonUp();
+    again.OnCashTaken(false);
+    again.CounterGiveChangeCompleted();
+    EXPECT_EQ(Report().cardAmountSold, 1);
+    EXPECT_EQ(Report().totalCardEarning, 0.05f);
 }
 
 TEST_F(CustomerTest, SavedTablePlayersOutlastTheOpeningCrowdAndPayByTheHour) {
