@@ -266,6 +266,14 @@ void MeshBuilder::Extrude(Vec3 centre, const std::vector<Vec2>& outline, float d
 
 void MeshBuilder::Triangle(Vec3 a, Vec3 b, Vec3 c, Color color) { AddFace({a, b, c}, glm::cross(b - a, c - a), color); }
 
+void MeshBuilder::PrintedTriangle(const std::array<Vec3, 3>& corners, const std::array<Vec2, 3>& uvs,
+                                  const std::optional<std::array<Vec3, 3>>& normals) {
+    const Vec3 flat = glm::cross(corners[1] - corners[0], corners[2] - corners[0]);
+    const auto first = static_cast<unsigned>(m_Corners.size());
+    for (size_t i = 0; i < corners.size(); ++i) AddCorner(corners[i], normals ? (*normals)[i] : flat, kWhite, uvs[i]);
+    AddTriangle(first, first + 1, first + 2);
+}
+
 void MeshBuilder::Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color, UvRect uv) {
     const Vec3 normal = glm::cross(c - a, d - b);
     const unsigned first = AddCorner(a, normal, color, uv.At({0, 0}));

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,6 +77,9 @@ public:
 
     // One-sided; the corners run clockwise as seen from the front, starting at the picture's top left.
     void Triangle(Vec3 a, Vec3 b, Vec3 c, Color color);
+    // With the place of each corner in the picture, and with normals of its own if it is part of a curved surface.
+    void PrintedTriangle(const std::array<Vec3, 3>& corners, const std::array<Vec2, 3>& uvs,
+                         const std::optional<std::array<Vec3, 3>>& normals = {});
     void Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color, UvRect uv = {});
     // As Quad, fading from the colour of edge a-b to that of edge c-d.
     void Gradient(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color top, Color bottom, UvRect uv = {});

@@ -6,7 +6,7 @@
 
 namespace art {
 
-// One unit of stock, with one or two materials. It stands on its origin, shows its printed front to -z and fills the
+// One unit of stock, with one material. It stands on its origin, shows its printed front to -z and fills the
 // item's `size` in items.json. A shop holds thousands: keep it to a few dozen triangles.
 const Model& GoodsModel(EItemType type);
 Sprite GoodsIcon(EItemType type);

@@ -21,7 +21,7 @@ struct Extent {
     Vec2 max{std::numeric_limits<float>::lowest()};
 
     void Add(const Outline& outline) {
-        for (const Vec2 point : outline) {
+        for (const Vec2& point : outline) {
             min = glm::min(min, point);
             max = glm::max(max, point);
         }
@@ -59,7 +59,7 @@ void PaintSolid(Svg& svg, const Cutouts& pieces, size_t index) {
 
 void PaintLine(Svg& svg, const Cutout& line) {
     std::string path;
-    for (const Vec2 point : line.outline)
+    for (const Vec2& point : line.outline)
         path += fmt::format("{}{:.2f} {:.2f}", path.empty() ? 'M' : 'L', point.x, point.y);
     svg.Curve(path, line.color, line.lineWidth);
 }
@@ -74,6 +74,13 @@ void PaintGlow(Svg& svg, const Cutout& glow) {
 }
 
 }  // namespace
+
+void Mirror(Cutouts& pieces) {
+    for (Cutout& piece : pieces) {
+        for (Vec2& point : piece.outline) point.x = -point.x;
+        std::ranges::reverse(piece.outline);
+    }
+}
 
 void FitInto(Cutouts& pieces, Vec2 min, Vec2 max) {
     Extent extent;

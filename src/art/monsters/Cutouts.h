@@ -25,6 +25,7 @@ struct Cutout {
 
 using Cutouts = std::vector<Cutout>;
 
+void Mirror(Cutouts& pieces);
 // Scales and moves the pieces to stand in the middle of the box's floor, as large as the box allows.
 void FitInto(Cutouts& pieces, Vec2 min, Vec2 max);
 // Strokes the edge of everything solid, as a backing for what is painted next.

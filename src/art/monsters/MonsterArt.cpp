@@ -14,6 +14,12 @@ constexpr float kFloor = 91;
 constexpr Color kGhostInk = Rgb(0x2B2A6B), kGhostMid = Rgb(0x7FA6E8), kGhostLight = Rgb(0xEFFFFC);
 constexpr Color kGhostGlow = Rgb(0x8CF5E4);
 
+const MonsterData* Find(EMonsterType type) {
+    const MonsterData* special =
+        InventoryBase::GetMonsterDataMatchWithType(InventoryBase::Monsters().m_SpecialCardImageList, type);
+    return special ? special : InventoryBase::GetMonsterData(type);
+}
+
 Sitter SitterFor(const MonsterData& monster) {
     constexpr unsigned kMoods = 3;
     const MonsterLook& look = monster.Look;
@@ -32,6 +38,8 @@ Cutouts ComposeBody(const MonsterData& monster) {
     const Sitter sitter = SitterFor(monster);
     const std::string ownBody = look.bodyPlan + "." + look.subject;
     Cutouts body = ComposePart(HasPart(ownBody) ? ownBody : look.bodyPlan, sitter);
+    // Every third family of animals faces the other way.
+    if (monster.ElementIndex <= EElementIndex::Wind && int(look.family) % 3 == 2) Mirror(body);
     // The young are drawn smaller, so that a family is seen to grow.
     const float half =
         monster.ElementIndex <= EElementIndex::Wind ? std::lerp(76.f, 94.f, std::sqrt(sitter.growth)) : 92;
@@ -60,22 +68,37 @@ Sprite MonsterPicture(EMonsterType type, int pixels) { return Picture(DrawMonste
 Sprite GhostPicture(EMonsterType type, int pixels) { return Picture(DrawGhost, type, pixels); }
 
 void DrawMonster(Svg& svg, EMonsterType type) {
-    const MonsterData* monster = InventoryBase::GetMonsterData(type);
+    const MonsterData* monster = Find(type);
     if (!monster) return;
     PaintCutouts(svg, ComposePart("aura", SitterFor(*monster)), kInk);
+    DrawMonsterAlone(svg, type);
+}
+
+void DrawMonsterAlone(Svg& svg, EMonsterType type) {
+    const MonsterData* monster = Find(type);
+    if (!monster) return;
     const Cutouts body = ComposeBody(*monster);
     PaintSilhouette(svg, body, kInk, 5.2f);
     PaintCutouts(svg, body, kInk);
 }
 
 void DrawGhost(Svg& svg, EMonsterType type) {
-    const MonsterData* monster = InventoryBase::GetMonsterData(type);
+    const MonsterData* monster = Find(type);
     if (!monster) return;
     Cutouts body = ComposeBody(*monster);
     for (Cutout& piece : body) piece.color = Ghostly(piece.color);
     svg.Circle(0, 0, kPictureHalf, svg.Radial(kGhostGlow, Alpha(kGhostGlow, 0)));
     PaintSilhouette(svg, body, kGhostGlow, 9);
     PaintCutouts(svg, body, kGhostInk);
+}
+
+std::vector<Vec2> MonsterOutline(EMonsterType type, int corners) {
+    constexpr float kSeam = 4;
+    std::vector<Outline> shapes;
+    for (const Cutout& piece : ComposeBody(*Find(type))) {
+        if (piece.kind != Cutout::Kind::Glow && piece.kind != Cutout::Kind::Mark) shapes.push_back(piece.outline);
+    }
+    return Simplified(OutlineAround(shapes, kMonsterHeart, kSeam), corners);
 }
 
 std::vector<MonsterData*> EveryMonster() {

@@ -16,6 +16,12 @@ Sprite GhostPicture(EMonsterType type, int pixels = 320);
 // For prints: 200 units square and centred on the origin.
 void DrawMonster(Svg& svg, EMonsterType type);
 void DrawGhost(Svg& svg, EMonsterType type);
+// Without the glow and the sparkles round it.
+void DrawMonsterAlone(Svg& svg, EMonsterType type);
+
+// A clockwise outline to cut that drawing out by. Every corner can be seen from kMonsterHeart.
+std::vector<Vec2> MonsterOutline(EMonsterType type, int corners);
+constexpr Vec2 kMonsterHeart{0, 22};
 
 std::vector<MonsterData*> EveryMonster();
 // Fills every monster's `Icon` and `GhostIcon`.

@@ -127,4 +127,38 @@ Outline Crescent(const Outline& shape, Vec2 inward, float depth) {
     return ring;
 }
 
+Outline OutlineAround(const std::vector<Outline>& shapes, Vec2 centre, float margin) {
+    constexpr int kDirections = 90;
+    constexpr float kStep = 2 * kHalfTurn / kDirections;
+    std::vector<float> reach(kDirections, 0);
+    for (const Outline& shape : shapes) {
+        for (const Vec2& point : Subdivided(shape, 1.5f)) {
+            const Vec2 out = point - centre;
+            float& furthest = reach[(std::lround(std::atan2(out.y, out.x) / kStep) + kDirections) % kDirections];
+            furthest = std::max(furthest, glm::length(out));
+        }
+    }
+    Outline outline;
+    for (int i = 0; i < kDirections; ++i) outline.push_back(centre + Heading(float(i) * kStep) * (reach[i] + margin));
+    return outline;
+}
+
+Outline Simplified(Outline outline, int corners) {
+    // Cutting a tip off costs more than filling a dent.
+    constexpr float kTipWeight = 2.5f;
+    const auto cost = [&](size_t i) {
+        const size_t count = outline.size();
+        const float bend = Cross(outline[i] - outline[(i + count - 1) % count], outline[(i + 1) % count] - outline[i]);
+        return bend > 0 ? bend * kTipWeight : -bend;
+    };
+    while (int(outline.size()) > corners) {
+        size_t cheapest = 0;
+        for (size_t i = 1; i < outline.size(); ++i) {
+            if (cost(i) < cost(cheapest)) cheapest = i;
+        }
+        outline.erase(outline.begin() + std::ptrdiff_t(cheapest));
+    }
+    return outline;
+}
+
 }  // namespace art

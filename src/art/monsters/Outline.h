@@ -28,4 +28,9 @@ Outline Overlap(Outline shape, const Outline& convex);
 // The crescent inside a clockwise shape, at most `depth` thick, along the edges that face away from `inward`.
 Outline Crescent(const Outline& shape, Vec2 inward, float depth);
 
+// Runs clockwise round all the shapes, `margin` beyond the furthest that they reach from `centre` in each direction.
+Outline OutlineAround(const std::vector<Outline>& shapes, Vec2 centre, float margin);
+// Without the corners that matter least.
+Outline Simplified(Outline outline, int corners);
+
 }  // namespace art
