@@ -16,7 +16,7 @@ CardShelfSaveData& AddFullCardShelf(EObjectType type, plan::Spot spot,
 
 /// Its chairs stand along its own x; it needs 2 m by 2.4 m with the room to reach them.
 PlayTableSaveData& AddPlayTable(plan::Spot spot);
-/// Seats two customers, who have just begun.
+/// Seats two customers, who have just begun. Call `OpenShop` too, since a new day clears the tables.
 void StartGame(PlayTableSaveData& table, float seconds, float fee);
 
 }  // namespace save

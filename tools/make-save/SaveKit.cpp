@@ -64,6 +64,12 @@ void FinishTasks(int count) {
 void SetLevel(int level) { CPlayerData::m_ShopLevel = level - 1; }
 void SetPrice(EItemType item, float price) { CPlayerData::m_SetItemPriceList.at(int(item)) = price; }
 
+void OpenShop() {
+    CPlayerData::m_IsShopOpen = CPlayerData::m_IsShopOnceOpen = true;
+    // Without a saved clock the day would start over, and with it the sign.
+    CPlayerData::m_LightTimeData = {.m_TimeHour = 8, .m_GlobalBrightness = 1, .m_IsSunlightOn = true};
+}
+
 FurniturePose Pose(EObjectType type, plan::Spot spot) {
     FurniturePose pose;
     pose.objectType = type;

@@ -25,6 +25,8 @@ void FinishTasks(int count);
 /// As shown to the player, from 1.
 void SetLevel(int level);
 void SetPrice(EItemType item, float price);
+/// At 08:00, with the sign turned and the clock running.
+void OpenShop();
 
 /// The part that all furniture records share: `static_cast<FurniturePose&>(record) = Pose(...)`.
 FurniturePose Pose(EObjectType type, plan::Spot spot);

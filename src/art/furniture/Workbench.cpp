@@ -6,7 +6,7 @@ namespace art {
 namespace {
 
 constexpr float kTop = kWorkbenchSize.y;
-constexpr float kBoard = kWorkbenchSize.z / 2 - 0.04f;
+constexpr float kBoard = kToolBoardCentre.z;
 
 void AddFrameAndTop(MeshBuilder& b) {
     b.Box({0, kTop - 0.03f, 0}, {kWorkbenchSize.x, 0.06f, kWorkbenchSize.z}, kOak, 0.012f);
@@ -31,7 +31,8 @@ void AddScissors(MeshBuilder& b, Vec3 pivot) {
     for (const float turn : {-14.f, 14.f}) {
         const auto half = b.At(pivot, {0, 0, turn});
         b.Extrude({}, {{-0.012f, 0.04f}, {0.012f, 0.04f}, {0, -0.14f}}, 0.006f, kSteel);
-        b.Extrude({0, 0.075f, 0}, RoundedOutline({0.04f, 0.075f}, 0.018f, 1), 0.012f, kCoral);
+        const auto grip = b.At({-turn * 0.001f, 0.065f, 0}, {-90, 0, 0});
+        b.Lathe({}, {{0.03f, 0}, {0.03f, 0.012f}, {0.018f, 0.012f}, {0.018f, 0}}, kCoral, 8);
     }
 }
 
@@ -49,6 +50,10 @@ void AddToolBoard(MeshBuilder& b) {
     }
     AddScissors(b, {-0.48f, 1.36f, kFace - 0.008f});
     b.Box({-0.28f, 1.32f, kFace - 0.004f}, {0.04f, 0.4f, 0.006f}, kGold);
+    for (int mark = -6; mark <= 6; ++mark) {
+        const float length = mark % 2 ? 0.01f : 0.02f;
+        b.Panel({-0.3f + length / 2, 1.32f + 0.03f * float(mark), kFace - 0.008f}, {length, 0.003f}, kInk);
+    }
     for (const int roll : {0, 1}) {
         const auto peg = b.At({-0.1f, 1.44f - 0.17f * float(roll), kFace}, {-90, 0, 0});
         AddTapeRoll(b, roll ? kCoral : kPlum);

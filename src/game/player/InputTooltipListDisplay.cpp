@@ -142,6 +142,11 @@ void InputTooltipListDisplay::RemoveTooltip(EGameAction action) {
     std::erase_if(m_ActiveHintList, [action](const ActiveHint& hint) { return hint.action == action; });
 }
 
+void InputTooltipListDisplay::HideAllHints() {
+    ClearTooltip();
+    SetStandingHintsShown(false);
+}
+
 void InputTooltipListDisplay::ClearTooltip() {
     m_ActiveHintList.clear();
     for (InputTooltipUI* tooltip : m_InputTooltipUIPool) tooltip->SetActive(false);

@@ -23,6 +23,8 @@ public:
     void ShowTooltip(EGameAction action, bool isHold = false, bool singleKeyOnly = false);
     void RemoveTooltip(EGameAction action);
     void ClearTooltip();
+    /// Also those of the laptop and the album, until the next `SetCurrentGameState`.
+    void HideAllHints();
     /// For the present input mode, language and binds.
     void RefreshActiveTooltip();
     /// Rewrites every widget that is not pooled.

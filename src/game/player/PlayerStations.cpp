@@ -9,6 +9,7 @@
 #include "game/management/SettingScreen.h"
 #include "game/player/AimTargets.h"
 #include "game/player/InputManager.h"
+#include "game/player/InputTooltipListDisplay.h"
 #include "game/player/InteractionPlayerController.h"
 #include "game/player/PadPointer.h"
 #include "game/shop/InteractableCashierCounter.h"
@@ -83,11 +84,13 @@ bool InteractionPlayerController::PressAtCounter() {
 
 void InteractionPlayerController::OnEnterWorkbenchMode() {
     SetStationed(true);
+    m_InputTooltipListDisplay->HideAllHints();
     GameUIScreen::SetGameUIVisible(false);
 }
 
 void InteractionPlayerController::OnExitWorkbenchMode() {
     SetStationed(false);
+    SetCurrentGameState(m_CurrentGameState);
     GameUIScreen::SetGameUIVisible(true);
     ExitUIMode();
 }

@@ -3,6 +3,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/Lists.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Walker.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/cards/Card3dUIGroup.h"
 #include "game/cards/Card3dUISpawner.h"
@@ -19,6 +21,9 @@ namespace {
 
 constexpr float kLookSpeed = 3;
 constexpr float kSecondsBetweenCards = 0.1f;
+// Round the standing spot, and from there almost to the bench.
+constexpr Vec3 kLegroomCentre{0, 0.6f, 0.15f};
+constexpr Vec3 kLegroomHalfSize{0.3f, 0.4f, 0.42f};
 
 }  // namespace
 
@@ -39,6 +44,7 @@ void InteractableWorkbench::OnMouseButtonUp() {
     Player& player = *Player::Instance();
     player.OnEnterWorkbenchMode();
     OnRaycastEnded();
+    m_PlayerCameFrom = player.m_WalkerCtrl->Position();
     Player::SetPlayerPos(m_LockPlayerPos->Position());
     player.EnterUIMode();
     player.ForceLookAt(m_PlayerLookRot, kLookSpeed);
@@ -47,8 +53,15 @@ void InteractableWorkbench::OnMouseButtonUp() {
 }
 
 void InteractableWorkbench::OnPressEsc() {
+    if (IsStandingSpotBlocked()) Player::SetPlayerPos(m_PlayerCameFrom);
     Player::Instance()->OnExitWorkbenchMode();
     ClearBench();
+}
+
+// A bench that faces a wall has its standing spot on the wall's other side.
+bool InteractableWorkbench::IsStandingSpotBlocked() const {
+    return Physics::CheckBox(m_LockPlayerPos->ToWorld(kLegroomCentre), kLegroomHalfSize, m_LockPlayerPos->Rotation(),
+                             Layers::Mask({"Obstacles", "Glass", "ShopModel"}));
 }
 
 void InteractableWorkbench::ClearBench() {

@@ -40,6 +40,8 @@ protected:
 private:
     Routine DropCardsIntoBox(int count);
     void ClearBench();
+    bool IsStandingSpotBlocked() const;
 
+    Vec3 m_PlayerCameFrom{0};
     RoutineHandle m_CardEnterSequence;
 };

@@ -7,7 +7,6 @@
 #include "game/management/PhoneManager.h"
 #include "scenes/screens/AppKit.h"
 #include "scenes/screens/MoneyField.h"
-#include "scenes/screens/PadMenus.h"
 
 namespace scenes {
 namespace {
@@ -94,7 +93,6 @@ UIScreenBase& BuildFormatPicker(Node& root) {
     screen.m_ConfirmButton =
         kit::PrimaryButton(answers, "Host from tomorrow", "check").SetColor(kEventApp.color).Flex();
     screen.m_ConfirmButton->OnClick(screen, &Screen::OnPressConfirmBtn);
-    Navigate(screen, &window.close, screen.m_NextButton);
     return screen;
 }
 
@@ -106,12 +104,11 @@ UIScreenBase& BuildFeeEditor(Node& root) {
 
     Widget& row = kit::Row(window.body);
     AddNudge(screen, row, false, &Screen::OnButtonPress, &Screen::OnButtonRelease);
-    TextField& field = AddMoneyField(screen, row).Width(0).Flex();
+    AddMoneyField(screen, row).Width(0).Flex();
     AddNudge(screen, row, true, &Screen::OnButtonPress, &Screen::OnButtonRelease);
 
     kit::Text(window.body, "The further above the market fee, the more players will go elsewhere.", kit::kParagraph);
     kit::PrimaryButton(window.body, "Done", "check").SetColor(kEventApp.color).OnClick(screen, &Screen::OnPressConfirm);
-    Navigate(screen, &window.close, &field);
     return screen;
 }
 
@@ -151,7 +148,6 @@ void BuildEventApp(Node& root) {
 
     Widget& footer = kit::Row(window.body).Justify(Align::End);
     kit::SecondaryButton(footer, "Undo changes", "rotate_left").OnClick(screen, &Screen::OnPressReset);
-    Navigate(screen, &window.close, &choose);
 
     screen.m_SetFormatScreen = BuildFormatPicker(root);
     screen.m_SetPriceScreen = BuildFeeEditor(root);

@@ -4,6 +4,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/nav/NavCut.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/cards/InteractableCard3d.h"
 #include "game/frame/SoundManager.h"
@@ -61,8 +62,12 @@ Clip FlightClip(int index) {
     const Vec3 inBox = art::kPackingSpot + Vec3(index % 2 ? 0.046f : -0.046f, 0.052f, -0.12f * spread);
     const Vec3 tilt{28, 0, -45 * spread};
     Clip clip("Fly", 1.75f);
-    clip.Position("Card",
-                  {{0, art::kCardHeap}, {0.45f, inFan}, {1.15f, inFan}, {1.45f, inBox + kUp * 0.13f}, {1.7f, inBox}});
+    clip.Position("Card", {{0, art::kCardHeap},
+                           {0.2f, art::kCardHeap + kUp * 0.24f},
+                           {0.45f, inFan},
+                           {1.15f, inFan},
+                           {1.45f, inBox + kUp * 0.13f},
+                           {1.7f, inBox}});
     clip.Rotation("Card", {{0, {90, 0, 0}}, {0.45f, tilt}, {1.15f, tilt}, {1.45f, {}}});
     return clip.UniformScale("Card", {{1.45f, 1}, {1.7f, 0.9f}}).Active("Card", {{0, 1}, {1.72f, 0}});
 }
@@ -79,6 +84,7 @@ void AddFlyingCard(InteractableWorkbench& bench, int index) {
 InteractableObject& BuildWorkbench(Node& node, EObjectType type) {
     auto& bench = node.Add<InteractableWorkbench>();
     AddFurnitureFrame(bench, type, art::Workbench(), art::kWorkbenchSize, Snap::SidesAndBack);
+    bench.m_BoxColliderList = {node.Add<BoxCollider>(art::kToolBoardSize, art::kToolBoardCentre)};
     bench.m_IsGenericObject = true;
     bench.m_PlaceObjectInShopOnly = false;
 

@@ -1,0 +1,48 @@
+"""Single cards on display, the play tables' event and the workbench. Shelves and slots count from 0, as in the state."""
+
+from . import laptop
+from .till import use
+
+
+def slot(game, shelf, index):
+    return f"{game[f'cardShelves.{shelf}.id']}/InteractableCardCompartment#{index + 1}"
+
+
+def shown(game):
+    """Every card that is on display."""
+    return [card for shelf in game["cardShelves"] for card in shelf["cards"] if card]
+
+
+def cards_in_play(game):
+    """Album, hand, shelves and shopping bags together."""
+    bagged = sum(customer["cards"] for customer in game["customers"] if not customer["paid"])
+    return game["albumCards"] + game["hand.cards.count"] + len(shown(game)) + bagged
+
+
+def price_card(game, shelf, index, price=None):
+    laptop.set_price(game, f"{slot(game, shelf, index)}/InteractableCardPriceTag", price)
+
+
+def choose_format(game, name):
+    """For tomorrow; it must come after today's in the list. Tells whether it is unlocked."""
+    with laptop.app(game, "Events"):
+        game('click "Change format"')
+        while name not in game.texts():
+            game('click "Next format"')
+        is_unlocked = "customers have played at your tables" not in game.texts()
+        game('click "Host from tomorrow"' if is_unlocked else 'click "Cancel"')
+    return is_unlocked
+
+
+def set_fee(game, fee):
+    """Of tomorrow's format if one is chosen, or else of today's."""
+    with laptop.app(game, "Events"):
+        game('click "Set fee"', 'click "Price"', f'type "{fee:.2f}"', "key Return", 'click "Done"')
+
+
+def start_bundle(game):
+    """Leaves the player at the workbench. Tells whether there were enough spare cards."""
+    before = game["albumCards"]
+    use(game, "InteractableWorkbench")
+    game('click "Bundle cards"')
+    return game["albumCards"] < before

@@ -1,0 +1,31 @@
+"""A hundred spare cards become a bulk box, also when the game is closed half-way."""
+
+from support import card_floor
+from support.driver import Game
+
+BOX = ["BulkBox_DedaziveBase"]
+
+with Game(save="card-shop") as game:
+    game.continue_game()
+    assert card_floor.start_bundle(game)
+    game("expect albumCards == 68", "key Escape", "wait 4", 'expect text "Bundle cards"', "expect hand.items.count == 0")
+    game("until 2 uiMode == false", "expect mode == HoldingItemState", "walk to 0 9")
+    assert game["hand.items"] == BOX
+
+with Game(save="card-shop") as game:
+    game.continue_game()
+    game("walk InteractableWorkbench", "aim InteractableWorkbench", 'expect text "Interact"', "mouse left", "wait 0.2")
+    game('click "Card set"', 'click "Destiny"', "wait 0.1", 'click "Bundle cards"', "wait 0.1")
+    game('expect text "Not enough cards for a bundle"', "expect albumCards == 168", 'click "Close"', "until 1 uiMode == false")
+
+    game.restart()
+    game.continue_game()
+    assert not card_floor.start_bundle(game)
+    game('expect text "Destiny"', 'click "Card set"', 'click "Wildkin"', "wait 0.1")
+    game("key Escape", "until 1 uiMode == false", "expect timeScale == 1")
+    assert card_floor.start_bundle(game)
+
+    game("wait 1")
+    game.restart()
+    game.continue_game()
+    assert (game["albumCards"], game["hand.items"]) == (68, BOX)
