@@ -1,5 +1,6 @@
 // Lays pictures side by side to be judged: contact-sheet monsters|ghosts|goods|packs FILE.png [FIRST [COUNT [PIXELS]]]
 
+#include "art/goods/Designs.h"
 #include "art/goods/Goods.h"
 #include "art/monsters/MonsterArt.h"
 #include "engine/core/Log.h"
@@ -26,8 +27,7 @@ std::vector<Exhibit> Exhibits(const std::string& kind, int pixels) {
     if (kind == "goods" || kind == "packs") {
         for (int index = 0; index < int(EItemType::Max); ++index) {
             const auto type = EItemType(index);
-            if (kind == "packs" && InventoryBase::ItemTypeToCollectionPackType(type) == ECollectionPackType::None)
-                continue;
+            if (kind == "packs" && art::DesignOf(type).form != art::GoodsForm::Pack) continue;
             exhibits.push_back({fmt::format("{} ({})", EnumName(type), art::GoodsModel(type).mesh->TriangleCount()),
                                 kind == "packs" ? art::PackFront(type) : art::GoodsIcon(type)});
         }

@@ -15,7 +15,7 @@ namespace {
 constexpr float kMillimetres = 1000;
 constexpr float kTurn = 6.2831853f;
 // Print stays bright in the shade of a shelf.
-constexpr Color kGloss{0.14f, 0.14f, 0.14f, 1};
+constexpr Color kGloss{0.28f, 0.28f, 0.28f, 1};
 // The texel that plain paint is multiplied by; every sheet keeps it white.
 constexpr UvRect kBlank{Vec2(0), Vec2(0)};
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "art/monsters/MonsterArt.h"
+#include "engine/text/Lettering.h"
 #include "game/persistence/InventoryBase.h"
 
 namespace art {
@@ -79,6 +80,7 @@ void PlaceMonster(Svg& svg, const GoodsDesign& design, Vec2 centre, float side) 
 }
 
 void DrawTitle(Svg& svg, const GoodsDesign& design, Vec2 centre, float height, float width) {
+    height = std::min(height, width / Lettering(design.title).Width());
     svg.Push(centre.x, centre.y, -4);
     svg.Text(0, height * 0.08f, design.title, height, kInk, width).Stroke(kInk, height * 0.11f);
     svg.Text(0, 0, design.title, height, svg.Linear(kWhite, design.accent), width).Stroke(kInk, height * 0.09f).Pop();
