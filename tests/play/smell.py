@@ -31,6 +31,11 @@ def spray_cleans(game):
     left = game["hand.spray"]
     game("wait 1", f"expect hand.spray == {left}")
 
+    # After a moment's warm-up a puff comes every 0.15 s, also for the key that the touch button presses.
+    game("key T down", "wait 1.6", "key T up", "wait 0.1")
+    assert 8 <= round((left - game["hand.spray"]) / 0.008) <= 10
+    left = game["hand.spray"]
+
     # The used can goes into a cleanser as it is.
     game("key R", "walk InteractableAutoCleanser#1", "aim InteractableAutoCleanser#1", "key P", "wait 0.2")
     assert game["cleansers.0.cans"] == [round(left, 2)] and game["hand.items"] == []

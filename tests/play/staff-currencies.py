@@ -2,11 +2,14 @@
 
 from support.driver import Game
 
-for currency, symbol in (("USD", "$"), ("Euro", "€"), ("Yen", "¥"), ("GBP", "£"), ("CNY", "¥"), ("CAD", "$"),
-                         ("AUD", "$"), ("MYR", "RM")):
+# How each shows the fixture's 20,000.
+MONEY = {"USD": "20000.00", "Euro": "€20000.00", "Yen": "¥2,000,000", "GBP": "£20000.00", "CNY": "¥50000.00",
+         "CAD": "20000.00", "AUD": "$40000.00", "MYR": "RM40000.00"}
+
+for currency, shown in MONEY.items():
     with Game(save=f"cashier-{currency}") as game:
         game.continue_game()
-        assert any(symbol in text for text in game.texts()), game.texts()
+        assert shown in game.texts(), game.texts()
         by_card, by_change = 0, 0
         while by_card < 2 or by_change < 8:
             game("until 120 counters.0.state == GivingChange")

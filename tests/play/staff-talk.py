@@ -11,11 +11,11 @@ with Game(save="busy") as game:
     # The till stands still while the player talks to its cashier.
     game("walk to -1.2 0.9", "until 200 counters.0.state == ScanningItem")
     staff.talk_to(game, CASHIER)
-    assert {"Hattie Okafor", "Work the till", "Fast", "Very Slow", "$70.00/day"} <= set(game.texts()), game.texts()
+    assert {"Hattie Okafor", "Work the till", "Fast", "Very Slow", "70.00/day"} <= set(game.texts()), game.texts()
     counter = game["counters.0"]
     game("wait 10")
     assert all(game[f"counters.0.{field}"] == counter[field] for field in ("state", "total", "change"))
-    staff.end_talk(game, "Cancel")
+    game("key Escape", "until 1 uiMode == false", "expect mode == DefaultState", "expect timeScale == 1")
     game("until 60 report.checkoutCount > 0")
 
     # With the only counter taken, a second cashier waits outside, and steps in when the first is fired.

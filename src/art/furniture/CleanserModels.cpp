@@ -125,7 +125,7 @@ const Model& RangeCircle() {
     return Cached("RangeCircle", [](MeshBuilder& b) {
         constexpr int kDashes = 40;
         b.Use(ShadeMaterial());
-        b.Disc({}, 1, Alpha(kMint, 0.2f), kDashes);
+        b.Disc({}, 1, Alpha(kMint, 0.13f), kDashes);
         for (int i = 0; i < kDashes; ++i) {
             const auto turned = b.At({}, {0, 360.0f * float(i) / kDashes, 0});
             b.Tile({0, 0.001f, 0.988f}, {0.1f, 0.022f}, Alpha(kTeal, 0.95f));

@@ -1,5 +1,6 @@
 #include "game/npc/WorkerInteractUIScreen.h"
 
+#include "engine/input/Input.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
 #include "game/frame/SoundManager.h"
@@ -23,6 +24,10 @@ void WorkerInteractUIScreen::Show(Worker& worker) {
     m_ScreenGrp->SetActive(true);
     SoundManager::GenericMenuOpen();
     ControllerScreenUIExtManager::OnOpenScreen(m_ControllerScreenUIExtension);
+}
+
+void WorkerInteractUIScreen::Update() {
+    if (m_ScreenGrp->IsActive() && Input::KeyUp(KeyCode::Escape)) OnPressCancel();
 }
 
 void WorkerInteractUIScreen::CloseScreen() {

@@ -27,6 +27,7 @@ public:
     Ref<Toggle> m_FillWithoutLabelToggle;
 
 private:
+    void Update() override;
     void Show(Worker& worker);
     void EndTalk();
 

@@ -21,7 +21,7 @@ Label& AddSkill(Node& parent, const char* term, std::string_view icon) {
     return kit::Value(line).FontSize(Theme::kSmallText).Flex();
 }
 
-void AddOffer(HireWorkerPanelUI& row, Node& card) {
+void AddOffer(HireWorkerPanelUI& row, Node& card, size_t index) {
     Widget& offer = kit::Column(card, 2).Width(148).Height(kPortraitSize);
     row.m_SalaryCostText = kit::Value(offer).RightAligned().Height(28);
     kit::Spacer(offer);
@@ -29,8 +29,9 @@ void AddOffer(HireWorkerPanelUI& row, Node& card) {
     row.m_LevelRequirementText = AddRequirement(offer).Centered().Height(28);
 
     const auto press = &HireWorkerPanelUI::OnPressHireButton;
-    row.m_PurchaseBtn = kit::PrimaryButton(offer, "Hire", "coin").OnClick(row, press);
-    row.m_LockPurchaseBtn = AddLockedButton(offer).OnClick(row, press);
+    row.m_PurchaseBtn =
+        kit::PrimaryButton(offer, "Hire", "coin").Named(fmt::format("Hire{}", index)).OnClick(row, press);
+    row.m_LockPurchaseBtn = AddLockedButton(offer).Named(fmt::format("Locked{}", index)).OnClick(row, press);
     Image& hired = kit::Box(offer, Lerp(Theme::kGood, kWhite, 0.82f), Theme::kControlRadius).Named("Hired");
     hired.AsRow(8).Justify(Align::Center).Height(Theme::kControlHeight);
     kit::Icon(hired, "check", 24, Theme::kGood * 0.8f);
@@ -39,7 +40,7 @@ void AddOffer(HireWorkerPanelUI& row, Node& card) {
 }
 
 HireWorkerPanelUI& AddApplicant(Node& list, size_t index) {
-    Image& card = kit::Card(list).Named(fmt::format("Applicant{}", index)).AsRow(12, 10);
+    Image& card = kit::Card(list).Named("Applicant").AsRow(12, 10);
     auto& row = card.GetNode().Add<HireWorkerPanelUI>();
     row.m_TopUIGrp = card;
     row.m_IconImage = AddArt(AddPictureWell(card, kPortraitSize), kPortraitSize);
@@ -51,7 +52,7 @@ HireWorkerPanelUI& AddApplicant(Node& list, size_t index) {
     row.m_Description->Aligned(TextAlign::Left, TextVAlign::Top);
     row.m_CheckoutSpeedText = AddSkill(facts, "Checkout", "cash");
     row.m_RestockSpeedText = AddSkill(facts, "Restocking", "box");
-    AddOffer(row, card);
+    AddOffer(row, card, index);
     return row;
 }
 

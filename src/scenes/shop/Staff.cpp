@@ -83,7 +83,7 @@ void BuildStaff(Node& root) {
     const int count = Count(plan::kWorkerRestPoints);
     manager.m_WorkerDataList = WorkerData::ReadTable(Files::ReadAsset("content/workers.json"), count);
     manager.m_TaskNameList = {"Take a break", "Work the till", "Restock shelves"};
-    manager.m_TrashBin = root.Find("StreetBin")->Get<InteractableTrashBin>();
+    manager.m_TrashBin = WorldRoot().Find("StreetBin")->Get<InteractableTrashBin>();
     manager.m_MaleWorkerTemplate = WorkerTemplate(0);
     manager.m_FemaleWorkerTemplate = WorkerTemplate(1);
     manager.m_WorkerParentGrp = node.AddChild("Pool");

@@ -5,6 +5,7 @@
 #include "game/npc/Customer.h"
 #include "game/npc/CustomerManager.h"
 #include "game/npc/Worker.h"
+#include "game/npc/WorkerManager.h"
 #include "game/player/CameraController.h"
 #include "game/shop/CurrenyManager.h"
 #include "game/shop/InteractableCashierCounter.h"
@@ -17,6 +18,7 @@
 #include "game/shop/UI_CreditCardScreen.h"
 #include "scenes/screens/CounterPanels.h"
 #include "scenes/shop/Customers.h"
+#include "scenes/shop/Staff.h"
 #include "tests/support/ShopFloorTest.h"
 
 namespace {
@@ -34,6 +36,7 @@ protected:
             root.Add<CPlayerData>();
             root.Add<NavSurface>(Vec2(-30, -5), Vec2(30, 14), Layers::Mask({"Ground"}));
             scenes::BuildCustomers(root);
+            scenes::BuildStaff(root);
             scenes::BuildCounterPanels(root);
         }
         CustomerManager::Find()->m_IsPausing = true;
@@ -87,9 +90,8 @@ protected:
 
     /// One who does nothing by itself.
     Worker& StationWorker(EWorkerTask task) {
-        Node& node = Node::Create("Worker");
-        node.SetActive(false);
-        auto& worker = node.Add<Worker>();
+        // It stays in the pool, so it decides nothing by itself.
+        Worker& worker = *WorkerManager::GetWorkerList().front();
         worker.m_WorkerTask = task;
         worker.m_ScanItemTime = worker.m_GiveChangeTime = 0.49f;
         m_Counter.NPCStartManCounter(&worker);

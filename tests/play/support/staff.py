@@ -6,9 +6,9 @@ from .laptop import app, paid
 
 def hire(game, index):
     """Tells whether the fee was paid."""
-    worker = game[f"workers.{index}"]
+    button = "Hire" if game["level"] >= game[f"workers.{index}.level"] else "Locked"
     with app(game, "Hire Staff"):
-        is_paid = paid(game, f'click "Applicant{index}/{"Hire" if game["level"] >= worker["level"] else "Locked"}"')
+        is_paid = paid(game, f'click "{button}{index}"')
     return is_paid
 
 
