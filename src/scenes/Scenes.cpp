@@ -7,6 +7,7 @@
 #include "game/frame/CGameManager.h"
 #include "game/frame/LoadingScreen.h"
 #include "game/persistence/InventoryBase.h"
+#include "game/settings/Languages.h"
 #include "scenes/screens/PadMenus.h"
 
 namespace scenes {
@@ -37,6 +38,7 @@ void Start(const std::string& firstScene) {
     Audio::SetClipProvider(art::MakeSound);
     InventoryBase::Stock();  // a broken content table stops the game here, not in the middle of play
     art::RegisterMonsterPictures();
+    Languages::Restore();
     RegisterScenes();
     {
         // Ahead of the splash, so that the game can also begin in any other scene.

@@ -8,6 +8,7 @@
 #include "scenes/screens/EventApp.h"
 #include "scenes/screens/Hud.h"
 #include "scenes/screens/Laptop.h"
+#include "scenes/screens/Menus.h"
 #include "scenes/screens/Popups.h"
 #include "scenes/screens/SetPrice.h"
 #include "scenes/screens/StaffScreens.h"
@@ -59,6 +60,9 @@ void BuildShopScene([[maybe_unused]] Node& root) {
     BuildDayReport(root);
     BuildTaskList(root);
     BuildPopups(root);
+    BuildPauseMenu(root);
+    BuildSaveSlots(root);
+    BuildSettings(root);
     BuildCardPickers(root);
 }
 

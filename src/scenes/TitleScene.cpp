@@ -5,7 +5,9 @@
 #include "game/frame/TitleScreen.h"
 #include "scenes/Scenes.h"
 #include "scenes/TitleBackdrop.h"
+#include "scenes/screens/Menus.h"
 #include "scenes/screens/PadMenus.h"
+#include "scenes/screens/Question.h"
 
 namespace scenes {
 namespace {
@@ -47,17 +49,13 @@ void BuildMenu(Node& root, TitleScreen& title) {
 
 void BuildOverwriteQuestion(Node& root, TitleScreen& title) {
     Canvas& canvas = kit::Screen(root, "Overwrite", kit::Layer::Dialog);
-    const kit::WindowParts window = kit::Window(canvas, "Start a new game?", {600, 0}, "warning", Theme::kCoral);
-    window.close.OnClick(title, &TitleScreen::OnPressCloseOverwrite);
-    kit::Text(
-        window.body,
+    Node& question = AddQuestion(
+        canvas, "Start a new game?",
         "Your auto-save will be kept in the first free save slot. If all three slots are in use, it will be lost.",
-        kit::kParagraph);
-    Widget& buttons = kit::Row(window.body);
-    kit::SecondaryButton(buttons, "Cancel", "close").Flex().OnClick(title, &TitleScreen::OnPressCloseOverwrite);
-    kit::PrimaryButton(buttons, "Confirm", "check").Flex().OnClick(title, &TitleScreen::OnPressConfirmOverwrite);
-    title.m_ConfirmOverwriteSaveScreen = window.root.Hidden();
-    title.m_ControllerScreenUIExtension_OverwriteSaveScreen = Navigate(window.root, &window.close);
+        {"Cancel", "close", [&title] { title.OnPressCloseOverwrite(); }},
+        {"Confirm", "check", [&title] { title.OnPressConfirmOverwrite(); }});
+    title.m_ConfirmOverwriteSaveScreen = question;
+    title.m_ControllerScreenUIExtension_OverwriteSaveScreen = question.Get<ControllerScreenUIExtension>();
 }
 
 }  // namespace
@@ -68,6 +66,8 @@ void BuildTitleScene(Node& root) {
     title.m_RenderingAsset = {0.6f, 0.8f, 1};
     BuildMenu(root, title);
     BuildOverwriteQuestion(root, title);
+    BuildSaveSlots(root);
+    BuildSettings(root);
 }
 
 }  // namespace scenes

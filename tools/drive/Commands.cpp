@@ -8,6 +8,7 @@
 #include "tools/drive/Frames.h"
 #include "tools/drive/GameState.h"
 #include "tools/drive/Lookup.h"
+#include "tools/drive/PadMenu.h"
 #include "tools/drive/Pilot.h"
 
 namespace {
@@ -104,6 +105,13 @@ void Tap(const Command& command) {
           [](bool isDown) { devices::Finger(kFinger, isDown ? devices::Phase::Down : devices::Phase::Up, point); });
 }
 
+void Steer(const Command& command) {
+    using enum pilot::Device;
+    const std::string& name = command.Word(1);
+    if (name != "keys" && name != "pad" && name != "touch") throw Failure("one steers by keys, pad or touch");
+    pilot::SteerBy(name == "pad" ? Pad : name == "touch" ? Touch : Keys);
+}
+
 void Walk(const Command& command) {
     if (command.Is(1, "to")) return pilot::WalkTo(Vec3(command.Number(2), 0, command.Number(3)));
     pilot::WalkTo(lookup::NodeNamed(command.Word(1)));
@@ -138,6 +146,8 @@ const std::map<std::string, std::function<void(const Command&)>> kActions{
     {"type", Type},
     {"click", Click},
     {"tap", Tap},
+    {"select", [](const Command& c) { padMenu::Select(c.Word(1)); }},
+    {"steer", Steer},
     {"walk", Walk},
     {"aim", Aim},
     {"shot", [](const Command& c) { frames::Shoot(c.Word(1)); }},

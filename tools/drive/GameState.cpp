@@ -27,6 +27,7 @@
 #include "tools/drive/Devices.h"
 #include "tools/drive/LaptopState.h"
 #include "tools/drive/Lookup.h"
+#include "tools/drive/MenuState.h"
 #include "tools/drive/Pilot.h"
 #include "tools/drive/ShopState.h"
 #include "tools/drive/StaffState.h"
@@ -123,6 +124,8 @@ const std::map<std::string, std::function<Json()>, std::less<>> kFields{
     {"level", [] { return Json(CPlayerData::m_ShopLevel + 1); }},
     {"experience", [] { return Json(CPlayerData::m_ShopExpPoint); }},
     {"day", [] { return Json(CPlayerData::m_CurrentDay + 1); }},
+    {"settings", SettingsState},
+    {"selected", SelectedControl},
 
     // The player.
     {"mode", OfPlayer([](const Player& player) { return Json(EnumName(player.m_CurrentGameState)); })},

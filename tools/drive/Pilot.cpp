@@ -1,5 +1,6 @@
 #include "tools/drive/Pilot.h"
 
+#include "engine/input/Input.h"
 #include "engine/nav/Nav.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Walker.h"
@@ -7,8 +8,10 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Widget.h"
 #include "tools/drive/Devices.h"
 #include "tools/drive/Frames.h"
+#include "tools/drive/Lookup.h"
 
 namespace pilot {
 namespace {
@@ -22,6 +25,10 @@ constexpr float kArrivalDistance = 0.2f;
 constexpr float kLookAhead = 0.45f;
 constexpr int kStuckFrames = 45;
 constexpr int kMostSidesteps = 8;
+constexpr float kPixelsAtFullStick = 40;
+constexpr float kSwipePixels = 24;
+
+Device steering = Device::Keys;
 
 /// Learnt while turning, since it follows the player's settings. Yaw, then pitch.
 Vec2 degreesPerPixel{0.125f, 0.125f};
@@ -41,14 +48,62 @@ Vec2 Heading(Vec3 direction) {
 Vec2 Turn(Vec2 from, Vec2 to) { return {DeltaAngle(from.x, to.x), DeltaAngle(from.y, to.y)}; }
 Vec2 TurnNeeded(Vec3 point) { return Turn(Heading(View().GetNode().Forward()), Heading(point - Eye())); }
 
-/// One frame.
+/// One frame. The amount is what the game is to read, beyond the dead zone.
+void PushRightStick(Vec2 amount) {
+    constexpr float kDeadZone = 0.19f;
+    const auto deflection = [](float x) { return x == 0 ? 0 : std::copysign(Lerp(kDeadZone, 1, std::abs(x)), x); };
+    devices::PadAxis("rightx", deflection(amount.x));
+    devices::PadAxis("righty", deflection(amount.y));
+    frames::Step();
+    devices::PadAxis("rightx", 0);
+    devices::PadAxis("righty", 0);
+}
+
+/// One frame, or three for a finger. The pad moves `kPixelsAtFullStick` at most.
+void MoveLook(Vec2i pixels) {
+    constexpr int kLookFinger = 8;
+    if (steering == Device::Pad) return PushRightStick(Vec2(pixels) / kPixelsAtFullStick);
+    if (steering == Device::Keys) {
+        devices::MouseBy(pixels);
+        return frames::Step();
+    }
+    // A short drag would be a tap, so the finger first goes out and back.
+    const Vec2 from = Vec2(Screen::Size()) / 2.0f, to = from + Vec2(pixels);
+    devices::Finger(kLookFinger, devices::Phase::Down, from);
+    frames::Step();
+    for (const Vec2& point : {from + Vec2(kSwipePixels, 0), to}) {
+        devices::Finger(kLookFinger, devices::Phase::Move, point);
+        frames::Step();
+    }
+    devices::Finger(kLookFinger, devices::Phase::Up, to);
+}
+
+/// Holds a walking direction, x right and y forward, until it is given zero.
+void MoveFeet(Vec2 direction) {
+    constexpr int kStickFinger = 7;
+    static bool isFingerDown = false;
+    if (steering == Device::Keys) {
+        devices::Key("W", direction.y > 0);
+        devices::Key("A", direction.x < 0);
+        devices::Key("D", direction.x > 0);
+    } else if (steering == Device::Pad) {
+        devices::PadAxis("leftx", direction.x);
+        devices::PadAxis("lefty", -direction.y);
+    } else if (const bool isWanted = direction != Vec2(0); std::exchange(isFingerDown, isWanted) != isWanted) {
+        const Rect stick = lookup::NodeNamed("TouchStick").Get<Widget>()->ScreenRect();
+        devices::Finger(kStickFinger, isWanted ? devices::Phase::Down : devices::Phase::Up,
+                        devices::FlipY(stick.Center() + direction * stick.Size() * 0.4f));
+    }
+}
+
 void TurnBy(Vec2 degrees) {
     constexpr float kLargestTurn = 40;
     constexpr int kPixelsToLearnFrom = 8;
     const Vec2 before = Heading(View().GetNode().Forward());
-    const Vec2i pixels(glm::round(glm::clamp(degrees, -kLargestTurn, kLargestTurn) / degreesPerPixel));
-    devices::MouseBy(pixels);
-    frames::Step();
+    Vec2 wanted = glm::clamp(degrees, -kLargestTurn, kLargestTurn) / degreesPerPixel;
+    if (steering == Device::Pad) wanted = glm::clamp(wanted, -kPixelsAtFullStick, kPixelsAtFullStick);
+    const Vec2i pixels(glm::round(wanted));
+    MoveLook(pixels);
     const Vec2 turned = Turn(before, Heading(View().GetNode().Forward()));
     for (int axis = 0; axis < 2; ++axis) {
         const float measured = turned[axis] / float(pixels[axis]);
@@ -126,10 +181,21 @@ Vec3 StandPoint(const Node& target) {
     throw Failure("there is no way to '" + target.Name() + "'");
 }
 
-void Hold(const std::string& key, int frameCount) {
-    devices::Key(key, true);
+void Sidestep(float side, int frameCount) {
+    MoveFeet({});
+    frames::Step();
+    MoveFeet({side, 0});
     frames::Step(frameCount);
-    devices::Key(key, false);
+    MoveFeet({});
+}
+
+void SteerPadPointer(Vec2 goal) {
+    constexpr float kFullPushPixels = 25, kNearEnough = 1.5f;
+    for (int frame = 0; Distance(Vec3(Input::PointerPosition(), 0), Vec3(goal, 0)) > kNearEnough; ++frame) {
+        if (frame > 3 * kAimFrames) throw Failure("the pad does not move the pointer there");
+        const Vec2 way = goal - Input::PointerPosition();
+        PushRightStick(glm::normalize(way) * Vec2(1, -1) * std::sqrt(Clamp01(glm::length(way) / kFullPushPixels)));
+    }
 }
 
 /// False when something that the path does not know of is in the way.
@@ -140,7 +206,7 @@ bool Follow(const std::vector<Vec3>& waypoints) {
     for (int stillFrames = 0; Distance(Flat(Feet()), Flat(waypoints.back())) > kArrivalDistance; ++stillFrames) {
         while (next + 1 < waypoints.size() && Distance(Flat(Feet()), Flat(waypoints[next])) < kLookAhead) ++next;
         const Vec2 turn = TurnNeeded(Flat(waypoints[next]) + kUp * Eye().y);
-        devices::Key("W", std::abs(turn.x) < kStraightEnough);
+        MoveFeet({0, std::abs(turn.x) < kStraightEnough ? 1 : 0});
         TurnBy(turn);
         if (Distance(Feet(), lastProgress) > kLookAhead) {
             lastProgress = Feet();
@@ -148,11 +214,13 @@ bool Follow(const std::vector<Vec3>& waypoints) {
         }
         if (stillFrames > kStuckFrames) break;
     }
-    devices::Key("W", false);
+    MoveFeet({});
     return Distance(Flat(Feet()), Flat(waypoints.back())) <= kArrivalDistance;
 }
 
 }  // namespace
+
+void SteerBy(Device device) { steering = device; }
 
 Vec3 Feet() {
     static Ref<Walker> walker;
@@ -169,7 +237,7 @@ void WalkTo(Vec3 spot) {
             throw Failure("there is no way there");
         }
         if (Follow(path.waypoints)) return frames::Step(kStoppingFrames);
-        Hold(sidesteps % 2 ? "A" : "D", kSidestepFrames * (1 + sidesteps / 2));
+        Sidestep(sidesteps % 2 ? -1 : 1, kSidestepFrames * (1 + sidesteps / 2));
     }
     throw Failure("the player is stuck");
 }
@@ -180,7 +248,12 @@ void AimAt(Vec3 point) {
     if (!Window::IsPointerCaptured()) {
         const Vec3 onScreen = View().WorldToScreenPoint(point);
         if (onScreen.z <= 0 || !Rect{{}, Screen::Size()}.Contains(onScreen)) throw Failure("it is out of view");
-        devices::MouseTo(devices::FlipY(onScreen));
+        if (steering == Device::Touch) throw Failure("a finger does not aim here; touch the point that `where` gives");
+        if (steering == Device::Pad) {
+            SteerPadPointer(onScreen);
+        } else {
+            devices::MouseTo(devices::FlipY(onScreen));
+        }
         return frames::Step(2);
     }
     for (int frame = 0; frame < kAimFrames; ++frame) {

@@ -4,8 +4,13 @@
 
 class Node;
 
-/// Walks and aims as a player would: with the movement keys and the mouse. What it cannot do is a `Failure`.
+/// Walks and aims as a player would: by default with the keys and the mouse. What it cannot do is a `Failure`.
 namespace pilot {
+
+enum class Device { Keys, Pad, Touch };
+
+/// The pad must be plugged in, and the touch controls showing.
+void SteerBy(Device device);
 
 /// To a spot from which the node is in reach and in sight.
 void WalkTo(Node& target);

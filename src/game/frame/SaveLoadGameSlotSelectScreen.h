@@ -2,9 +2,47 @@
 
 #include "game/frame/CSingleton.h"
 
-// The list of save slots, for saving or for loading.
-// PENDING(SaveLoadGameSlotSelectScreen): only what the title calls; it does not open yet.
+class ControllerScreenUIExtension;
+class SaveLoadSlotPanelUI;
+struct LoadSavedSlotData;
+
+// The list of save slots, for saving or for loading. While the saving panel shows, every action is refused.
 class SaveLoadGameSlotSelectScreen : public CSingleton<SaveLoadGameSlotSelectScreen> {
 public:
-    static void OpenScreen(bool /*isSaveState*/) {}
+    static void OpenScreen(bool isSaveState);
+    // Closes only the question, if one is being asked.
+    static void CloseScreen();
+    static bool IsShown() { return Find() && Find()->m_ScreenGrp->IsActive(); }
+
+    void OnPressLoadGame(int slotIndex);
+    void OnPressSaveGame(int slotIndex);
+    void OnPressConfirmOverwriteSave();
+    void CloseConfirmOverwriteSaveScreen();
+    void OnPressConfirmLoadGameOverwriteAutoSave();
+    void CloseConfirmOverwriteLoadGameAutoSaveScreen();
+
+    Ref<ControllerScreenUIExtension> m_ControllerScreenUIExtension;
+    Ref<ControllerScreenUIExtension> m_ControllerScreenUIExtension_OverwriteSaveFileScreen;
+    Ref<ControllerScreenUIExtension> m_ControllerScreenUIExtension_OverwriteLoadGameAutoSaveFileScreen;
+    Ref<Node> m_ScreenGrp;
+    Ref<Node> m_OverwriteSaveFileScreenGrp;
+    Ref<Node> m_OverwriteLoadGameAutoSaveFileScreenGrp;
+    Ref<Node> m_LoadGameText;
+    Ref<Node> m_SaveGameText;
+    Ref<Node> m_SavingGameScreen;
+    // By slot.
+    std::vector<Ref<SaveLoadSlotPanelUI>> m_SaveLoadSlotPanelUIList;
+
+private:
+    void Update() override;
+    void ReadSlots();
+    const LoadSavedSlotData& Summary(int slotIndex) const;
+    bool IsBusy() const { return m_IsSavingGame || m_IsOpeningLevel; }
+    void LoadChosenSlot();
+    void SaveChosenSlot();
+    Routine DelaySavingGame();
+
+    bool m_IsOpeningLevel = false;
+    bool m_IsSavingGame = false;
+    int m_CurrentSaveSlotIndex = 0;
 };

@@ -60,6 +60,7 @@ public:
     // Silences the effects that are playing; the music goes on.
     static void MuteAllSound();
     static void UnMuteAllSound();
+    static bool IsMuted() { return m_IsMute; }
     void EvaluateSoundVolume();
 
     void LoadData() { EvaluateSoundVolume(); }

@@ -108,7 +108,11 @@ bool CSaveLoad::LoadBackup(int slotIndex) {
     return (m_SavedGame = ReadGame(BackupPath(slotIndex))).has_value();
 }
 
-bool CSaveLoad::LoadSavedSlotData(int slotIndex) { return (m_SavedGameBackup = ReadSlot(slotIndex)).has_value(); }
+bool CSaveLoad::LoadSavedSlotData(int slotIndex) {
+    m_SavedGameBackup = ReadSlot(slotIndex);
+    if (!m_SavedGameBackup) m_SavedGameBackup = ReadGame(BackupPath(slotIndex));
+    return m_SavedGameBackup.has_value();
+}
 
 bool CSaveLoad::HasSaveFile(int saveloadSlotIndex) {
     return Files::Exists(SlotPath(saveloadSlotIndex)) || Files::Exists(JsonPath(saveloadSlotIndex));
@@ -116,7 +120,7 @@ bool CSaveLoad::HasSaveFile(int saveloadSlotIndex) {
 
 void CSaveLoad::AutoSaveMoveToEmptySaveSlot() {
     int slot = kAutoSaveSlot + 1;
-    while (slot < kSlotCount && HasSaveFile(slot)) ++slot;
+    while (slot < kSlotCount && (HasSaveFile(slot) || Files::Exists(BackupPath(slot)))) ++slot;
     if (slot == kSlotCount || !HasSaveFile(kAutoSaveSlot)) return;
 
     // What is kept is the game that "Continue" would have loaded, from whichever of its files still reads.

@@ -22,7 +22,7 @@ public:
 
     static bool Load(int slotIndex);               // binary file, else JSON copy, into m_SavedGame
     static bool LoadBackup(int slotIndex);         // backup into m_SavedGame
-    static bool LoadSavedSlotData(int slotIndex);  // like Load, into m_SavedGameBackup
+    static bool LoadSavedSlotData(int slotIndex);  // like Load, else the backup, into m_SavedGameBackup
     static bool HasSaveFile(int saveloadSlotIndex);
 
     // Keeps the auto-save in the first unused slot, before a new game overwrites it.

@@ -125,6 +125,8 @@ void InputManager::OnPressKeybindButton(KeybindSetting* row, bool isGamepad, EGa
 void InputManager::CaptureKey() {
     for (const KeyCode key : EnumValues<KeyCode>()) {
         if (key == KeyCode::None || !(Input::KeyHeld(key) || Input::KeyDown(key))) continue;
+        // A click shorter than a frame may be the very one that chose the row.
+        if (key == KeyCode::MouseLeft && Input::KeyUp(key)) continue;
         UpdateKeybind(m_CurrentKeybindGameBaseKey, key);
         UpdateKeybind(std::exchange(m_CurrentKeybindGameBaseKeySecondary, EGameBaseKey::None), key);
         m_IsUpdatingKeybind = false;

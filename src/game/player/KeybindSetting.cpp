@@ -1,5 +1,6 @@
 #include "game/player/KeybindSetting.h"
 
+#include "engine/input/Input.h"
 #include "game/management/SettingScreen.h"
 #include "game/player/GamepadSettingLinker.h"
 #include "game/player/InputManager.h"
@@ -28,10 +29,17 @@ void KeybindSetting::OnPressButton() {
     InputManager::OnPressKeybindButton(this, m_IsGamepad, m_GameBaseKey, m_GameBaseKeySecondary);
 }
 
-void KeybindSetting::OnFinishSetKeybind(KeyCode /*keycode*/) {
+void KeybindSetting::OnFinishSetKeybind(KeyCode keycode) {
     m_UpdatingGrp->SetActive(false);
-    SettingScreen::Instance()->m_IsChangingKeybind = false;
+    StartRoutine(UnlockScreenOnRelease(keycode));
     UpdateInputUI();
+}
+
+// Letting go of a captured mouse button would click the row again, and of a captured Escape close the screen.
+Routine KeybindSetting::UnlockScreenOnRelease(KeyCode keycode) {
+    while (Input::KeyHeld(keycode)) co_await NextFrame();
+    co_await NextFrame();
+    SettingScreen::Instance()->m_IsChangingKeybind = false;
 }
 
 void KeybindSetting::OnFinishSetGamepadKeybind(EGamepadControlBtn /*controlBtn*/) {

@@ -24,5 +24,6 @@ public:
 
 private:
     void WhenStarted() override { UpdateInputUI(); }
+    Routine UnlockScreenOnRelease(KeyCode keycode);
     Routine DelayUnlockScreen();
 };

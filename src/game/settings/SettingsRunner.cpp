@@ -13,6 +13,8 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
+#include "game/settings/SettingsButton.h"
+#include "game/settings/SettingsComponent.h"
 
 namespace {
 
@@ -68,7 +70,10 @@ SettingsProfile SettingsRunner::LoadPlayerSettings() const {
 }
 
 void SettingsRunner::SavePlayerSettings() const {
-    Preferences::SetString(DefaultSaveKey, appliedSettings.ToJson());
+    // "One past the list" would name a real size on a display whose list is longer.
+    SettingsProfile stored = appliedSettings;
+    if (!IsIndexOf(m_Resolutions, stored.resolutionIndex)) stored.resolutionIndex = SettingsProfile::kLastOption;
+    Preferences::SetString(DefaultSaveKey, stored.ToJson());
     Preferences::Save();
 }
 
@@ -82,8 +87,28 @@ void SettingsRunner::RefreshAndCommit() {
     Commit();
 }
 
-// PENDING(SettingsComponent): register the controls and buttons, and refresh them here.
-void SettingsRunner::UpdateUI() {}
+void SettingsRunner::RegisterComponent(SettingsComponent& component) {
+    std::erase(m_Components, nullptr);
+    m_Components.push_back(component);
+    component.Initialize(*this);
+    component.UpdateComponent(viewSettings);
+}
+
+void SettingsRunner::RegisterButton(SettingsButton& button) {
+    std::erase(m_Buttons, nullptr);
+    m_Buttons.push_back(button);
+    button.Initialize(*this);
+    button.UpdateButton();
+}
+
+void SettingsRunner::UpdateUI() {
+    for (SettingsComponent* component : m_Components) {
+        if (component) component->UpdateComponent(viewSettings);
+    }
+    for (SettingsButton* button : m_Buttons) {
+        if (button) button->UpdateButton();
+    }
+}
 
 void SettingsRunner::RegisterSettingsChange() {
     if (!m_Initialized) return;
@@ -403,7 +428,7 @@ SettingsRunner::Options SettingsRunner::GetDropdownRefreshRateOptions(int resolu
     const bool isListed = fullScreenMode != FullScreenMode::Windowed && IsIndexOf(m_Resolutions, resolutionIndex);
     Options options;
     for (int rate : isListed ? m_RefreshRates : std::vector{supportedRefreshRateFallback}) {
-        options.insert(options.begin(), fmt::format("{} Hz", rate));
+        options.push_back(fmt::format("{} Hz", rate));
     }
     return options;
 }

@@ -9,6 +9,8 @@
 #include "engine/scene/Component.h"
 #include "game/settings/SettingsProfile.h"
 
+class SettingsButton;
+class SettingsComponent;
 struct AudioMixer;
 
 // Applies the player's settings to the engine and stores them. The controls edit the viewed profile; the applied one
@@ -54,6 +56,9 @@ public:
     void ResetSettings() { SetSettings(*defaultSettings); }
     void UndoSettings();
     void RegisterSettingsChange();
+    void RegisterComponent(SettingsComponent& component);
+    void RegisterButton(SettingsButton& button);
+    // Refreshes every control and button from the viewed profile.
     void UpdateUI();
     void CallApplySettingsCallback() { onApplySettings(); }
     void UpdateRendererFeatureAssetsList() {}
@@ -107,7 +112,7 @@ public:
     using Options = std::vector<std::string>;
     Options GetDropdownFpsOptions() const;
     Options GetDropdownResolutionOptions() const;
-    // In the order of the indices: highest first.
+    // Lowest first, against the order of the indices.
     Options GetDropdownRefreshRateOptions(int resolutionIndex, FullScreenMode fullScreenMode) const;
     static Options GetDropdownAntiAliasingOptions();
     static Options GetDropdownShadowModeOptions();
@@ -161,6 +166,8 @@ private:
 
     SettingsProfile appliedSettings;
     SettingsProfile viewSettings;
+    std::vector<Ref<SettingsComponent>> m_Components;
+    std::vector<Ref<SettingsButton>> m_Buttons;
     std::vector<Vec2i> m_Resolutions;
     std::vector<int> m_RefreshRates;
     int supportedRefreshRateFallback = 60;

@@ -3,12 +3,14 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Kit.h"
 #include "engine/ui/TouchControls.h"
+#include "game/player/InputManager.h"
 #include "game/player/JoystickImageFader.h"
 
 namespace scenes {
 namespace {
 
 constexpr Vec2 kStickCorner{48, 28};
+constexpr Vec2 kPauseCorner{16, -80};
 constexpr float kHintLift = 204;
 
 class FirstTouchWatcher : public Component {
@@ -47,12 +49,21 @@ void AddLookArea(Node& layer) {
     });
 }
 
+void AddPauseButton(Node& layer) {
+    TouchButton& button = kit::TouchKey(layer, "pause", KeyCode::None, 60);
+    button.GetWidget().At(Anchor::TopLeft, kPauseCorner);
+    // Heard before the button's own handler, so that it presses whichever key is bound by then.
+    button.GetWidget().Events().down.Add(
+        [&button](const PointerEvent&) { button.keys = InputManager::GetActionBindedKeyList(EGameAction::PauseGame); });
+}
+
 }  // namespace
 
 void AddTouchLayer(Widget& controls, Widget& hints) {
     Widget& layer = kit::Group(controls, "TouchLayer").Hidden();
     AddLookArea(layer);
     AddStick(layer);
+    AddPauseButton(layer);
     hints.GetNode().Add<FirstTouchWatcher>().onFirstTouch.Add(&layer, [&layer, &hints] {
         layer.SetActive(true);
         hints.SetAnchoredPosition(hints.AnchoredPosition() + Vec2(0, kHintLift));

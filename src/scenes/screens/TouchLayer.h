@@ -4,8 +4,8 @@ class Widget;
 
 namespace scenes {
 
-/// The stick and the look area, inside `controls`. They appear once a finger has touched the screen, and the column of
-/// `hints` then moves up to make room for the stick.
+/// The stick, the look area and the pause button, inside `controls`. They appear once a finger has touched the screen,
+/// and the column of `hints` then moves up to make room for the stick.
 void AddTouchLayer(Widget& controls, Widget& hints);
 
 }  // namespace scenes

@@ -111,7 +111,7 @@ TEST_F(SettingsRunnerTest, AWindowResizedByHandIsAdopted) {
     EXPECT_EQ(runner.GetDropdownResolutionOptions().at(runner.GetResolution()), "1280x720");
     Screen::SetSize({1111, 700});
     StepSeconds(1.5f);
-    EXPECT_EQ(SettingsProfile::FromJson(Stored())->resolutionIndex, int(runner.SupportedScreenResolution().size()));
+    EXPECT_EQ(SettingsProfile::FromJson(Stored())->resolutionIndex, SettingsProfile::kLastOption);
 }
 
 }  // namespace

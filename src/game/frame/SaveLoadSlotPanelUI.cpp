@@ -1,0 +1,30 @@
+#include "game/frame/SaveLoadSlotPanelUI.h"
+
+#include "engine/platform/Locale.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "game/frame/GameInstance.h"
+#include "game/frame/SaveLoadGameSlotSelectScreen.h"
+#include "game/persistence/CSaveLoad.h"
+
+void SaveLoadSlotPanelUI::LoadSlotData(LoadSavedSlotData summary) {
+    m_Summary = std::move(summary);
+    m_LoadBtn->SetInteractable(m_Summary.hasSaveData);
+    if (!m_Summary.hasSaveData) {
+        for (Label* label : {m_ShopName, m_Money, m_Level, m_DaysPassed}) label->SetText("-");
+        return;
+    }
+    m_ShopName->SetText(m_Summary.name);
+    m_Money->SetText(GameInstance::GetPriceString(m_Summary.moneyAmount));
+    // Widened, since a summary comes from the file unrepaired.
+    m_Level->SetText(fmt::format("Lv {}", m_Summary.level + 1LL));
+    m_DaysPassed->SetText(Tr("Day XXX", std::to_string(m_Summary.daysPassed + 1LL)));
+}
+
+void SaveLoadSlotPanelUI::SetSaveOrLoadState(bool isSave) {
+    m_LoadBtn->SetActive(!isSave);
+    m_SaveBtn->SetActive(isSave && m_SlotIndex != CSaveLoad::kAutoSaveSlot);
+}
+
+void SaveLoadSlotPanelUI::OnPressLoadGame() { SaveLoadGameSlotSelectScreen::Instance()->OnPressLoadGame(m_SlotIndex); }
+void SaveLoadSlotPanelUI::OnPressSaveGame() { SaveLoadGameSlotSelectScreen::Instance()->OnPressSaveGame(m_SlotIndex); }

@@ -1,0 +1,96 @@
+#include "game/management/PauseScreen.h"
+
+#include "engine/platform/Application.h"
+#include "engine/platform/Deployment.h"
+#include "engine/platform/Device.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/ads/AdsManager.h"
+#include "game/frame/CGameManager.h"
+#include "game/frame/DoLoading.h"
+#include "game/frame/LoadingScreen.h"
+#include "game/frame/SaveLoadGameSlotSelectScreen.h"
+#include "game/frame/SoundManager.h"
+#include "game/management/SettingScreen.h"
+#include "game/persistence/CSaveLoad.h"
+#include "game/player/CameraController.h"
+#include "game/player/CenterDot.h"
+#include "game/player/ControllerScreenUIExtManager.h"
+#include "game/player/InteractionPlayerController.h"
+
+namespace {
+
+constexpr float kPausedTimeScale = 0.01f;
+
+// Loading waits in game time, which a pause would stretch to minutes.
+bool IsLoading() { return LoadingScreen::IsBusy() || (DoLoading::Instance && DoLoading::Instance->IsShown()); }
+
+void ResumeTimeAndSound() {
+    Time::SetScale(1);
+    SoundManager::UnMuteAllSound();
+}
+
+}  // namespace
+
+void PauseScreen::OpenScreen() {
+    if (!Find() || IsLoading()) return;
+    if (IsShown()) return CloseScreen();
+    PauseScreen& self = *Find();
+    InteractionPlayerController& player = *InteractionPlayerController::Instance();
+    self.m_IsCameraEnabled = player.m_CameraController->IsEnabled();
+    self.m_IsCrosshairVisible = CenterDot::Find() && CenterDot::Find()->m_DotImage->IsActive();
+    player.ShowCursor();
+
+    self.m_VersionText->SetText("v" + Device::AppVersion());
+    self.m_ScreenGrp->SetActive(true);
+    SoundManager::MuteAllSound();
+    ControllerScreenUIExtManager::OnOpenScreen(self.m_ControllerScreenUIExtension);
+    Device::ReleaseUnusedMemory();
+    AdsManager::Interstitial_Ad();
+    Time::SetScale(kPausedTimeScale);
+}
+
+void PauseScreen::CloseScreen() {
+    if (SaveLoadGameSlotSelectScreen::IsShown()) return SaveLoadGameSlotSelectScreen::CloseScreen();
+    if (SettingScreen::IsShown()) return SettingScreen::CloseScreen();
+    PauseScreen& self = *Instance();
+    InteractionPlayerController& player = *InteractionPlayerController::Instance();
+    ResumeTimeAndSound();
+    self.m_ScreenGrp->SetActive(false);
+    CenterDot::SetVisibility(self.m_IsCrosshairVisible);
+    player.m_CameraController->SetEnabled(self.m_IsCameraEnabled);
+    SoundManager::GenericLightTap();
+    ControllerScreenUIExtManager::OnCloseScreen(self.m_ControllerScreenUIExtension);
+    player.ResetMousePress();
+}
+
+void PauseScreen::OnPressSetting() {
+    SoundManager::GenericLightTap();
+    SettingScreen::OpenScreen(false);
+}
+
+void PauseScreen::OpenLoadGameSlotScreen() {
+    SoundManager::GenericLightTap();
+    SaveLoadGameSlotSelectScreen::OpenScreen(false);
+}
+
+void PauseScreen::OpenSaveGameSlotScreen() {
+    SoundManager::GenericLightTap();
+    SaveLoadGameSlotSelectScreen::OpenScreen(true);
+}
+
+void PauseScreen::OnPressBackMenu() {
+    ResumeTimeAndSound();
+    SoundManager::GenericLightTap();
+    CGameManager::Instance()->SaveShop(CSaveLoad::kAutoSaveSlot);
+    DoLoading::Instance->BeforeGameplayLoadScene(kTitleScene);
+}
+
+// The game manager saves when it hears of the quit.
+void PauseScreen::OnPressQuit() {
+    SoundManager::GenericLightTap();
+    Application::Quit();
+}
+
+void PauseScreen::OnPressLink(const char* addressKey) { Device::OpenAddress(Deployment::Text(addressKey)); }

@@ -1,0 +1,53 @@
+#include "art/Logo.h"
+#include "engine/platform/Deployment.h"
+#include "engine/ui/Kit.h"
+#include "game/management/PauseScreen.h"
+#include "scenes/screens/Menus.h"
+#include "scenes/screens/PadMenus.h"
+
+namespace scenes {
+namespace {
+
+void AddEntry(Widget& parent, PauseScreen& screen, const char* term, const char* icon, void (PauseScreen::*handler)()) {
+    kit::SecondaryButton(parent, term, icon).Height(54).Flex().OnClick(screen, handler);
+}
+
+void AddLink(Widget& row, PauseScreen& screen, const char* addressKey, const char* term, const char* icon) {
+    if (Deployment::Text(addressKey).empty()) return;
+    kit::SecondaryButton(row, term, icon).OnClick(screen, &PauseScreen::OnPressLink, addressKey);
+}
+
+}  // namespace
+
+void BuildPauseMenu(Node& root) {
+    Canvas& canvas = kit::Screen(root, "PauseMenu", kit::Layer::Pause);
+    auto& screen = canvas.GetNode().Add<PauseScreen>();
+    const kit::WindowParts window = kit::Window(canvas, "Paused", {520, 0}, "pause");
+    window.close.OnClick(PauseScreen::CloseScreen);
+    screen.m_ScreenGrp = window.root.Hidden();
+
+    Widget& body = window.body;
+    kit::Picture(body, art::Logo(), {240, 116});
+    Button& resume = kit::PrimaryButton(body, "Continue", "play").Height(60).OnClick(PauseScreen::CloseScreen);
+    resume.GetLabel().FontSize(Theme::kHeadingText);
+    Widget& slots = kit::Row(body);
+    AddEntry(slots, screen, "Save Game", "save", &PauseScreen::OpenSaveGameSlotScreen);
+    AddEntry(slots, screen, "Load Game", "folder", &PauseScreen::OpenLoadGameSlotScreen);
+    AddEntry(kit::Row(body), screen, "Settings", "gear", &PauseScreen::OnPressSetting);
+    kit::Divider(body);
+    Widget& exits = kit::Row(body);
+    AddEntry(exits, screen, "Main Menu", "home", &PauseScreen::OnPressBackMenu);
+    AddEntry(exits, screen, "Quit", "exit", &PauseScreen::OnPressQuit);
+    kit::Text(body, "Your shop is auto-saved when you leave.", kit::kCaption).Centered();
+
+    Widget& links = kit::Row(window.root).At(Anchor::BottomRight, {-20, 12});
+    AddLink(links, screen, PauseScreen::kWishlistLink, "Wishlist", "heart");
+    AddLink(links, screen, PauseScreen::kFeedbackLink, "Feedback", "edit");
+    AddLink(links, screen, PauseScreen::kChatLink, "Community", "people");
+    screen.m_VersionText = kit::Value(window.header, "", kit::kCaption).SetColor(kWhite.WithAlpha(0.8f));
+
+    screen.m_ControllerScreenUIExtension = Navigate(window.root, &window.close);
+    SkipInMenus(window.close);
+}
+
+}  // namespace scenes

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "tools/drive/Command.h"
+
+/// What the settings have really done to the engine and the game.
+Json SettingsState();
+/// The node name of the control that the pad has selected, or an empty text.
+Json SelectedControl();
