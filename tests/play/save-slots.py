@@ -11,7 +11,7 @@ def crosshair_shows(game):
 
 
 def save_to(game, slot):
-    game(f'click "Slot {slot}/Save"', 'expect text "Saving..."', 'until 2.1 notext "Saving..."')
+    game(f'click "{slot}/Save"', 'expect text "Saving..."', 'until 2.1 notext "Saving..."')
 
 
 with Game(save="floor") as game:
@@ -22,7 +22,7 @@ with Game(save="floor") as game:
 
     # Each press closes one layer, and the last gives everything back.
     game('click "Save Game"')
-    assert not game.attempt('click "Slot 0/Save"')["ok"]
+    assert sum(item["name"] == "Save" for item in game("ui")["items"]) == 3
     save_to(game, 1)
     game("key Escape", 'expect notext "Auto-save"', 'click "Settings"', "key Escape", 'expect notext "Music volume"')
     game("expect timeScale == 0.01", "key Escape", "expect timeScale == 1", "expect pointerCaptured == true")
@@ -30,7 +30,7 @@ with Game(save="floor") as game:
 
     # Loading brings back the money that was spent.
     assert laptop.order(game, "BasicCardPack")
-    game("key Escape", 'click "Load Game"', 'click "Slot 1/Load"', 'click "Confirm"')
+    game("key Escape", 'click "Load Game"', 'click "1/Load"', 'click "Confirm"')
     game("until 3 money == 1000", "until 2 ready == true", "expect timeScale == 1", "expect settings.muted == false")
     game.sounds()
     assert laptop.order(game, "BasicCardPack") and game.sounds()
@@ -40,8 +40,8 @@ with Game(save="floor") as game:
     (game.data / "savedGames_Release2.gd").mkdir()
     game("key Escape", 'click "Save Game"')
     game.sounds()
-    game('click "Slot 2/Save"', 'expect notext "Saving..."')
-    assert any("Cancel" in clip for clip in game.sounds())
+    game('click "2/Save"', 'expect notext "Saving..."')
+    assert game.sounds() == ["SFX_Popup2"]
     game("key Escape", 'click "Main Menu"', "expect settings.muted == false", "key Escape", "expect timeScale == 1")
 
     # The summaries are read at every opening, from the backup if nothing else is left.
@@ -50,11 +50,11 @@ with Game(save="floor") as game:
     (game.data / "savedGames_Release1.gd").rename(game.data / "savedGames_ReleaseBackupFile3.gd")
     copy = game.data / "savedGames_Release1.json"
     copy.write_text(json.dumps(json.loads(copy.read_text()) | {"m_PlayerName": "Rival Cards"}))
-    game('click "Load Game"', 'expect text "Rival Cards"', 'click "Slot 3/Load"', 'click "Confirm"')
+    game('click "Load Game"', 'expect text "Rival Cards"', 'click "3/Load"', 'click "Confirm"')
     game("until 3 scene == Start", "until 2 ready == true", "expect money == 1000")
 
     # Another shop's save is overwritten only after a question.
-    game("key Escape", 'click "Save Game"', 'click "Slot 1/Save"', 'click "Cancel"', 'expect text "Rival Cards"')
-    game('click "Slot 1/Save"', 'click "Overwrite"', 'until 2.1 notext "Rival Cards"')
+    game("key Escape", 'click "Save Game"', 'click "1/Save"', 'click "Cancel"', 'expect text "Rival Cards"')
+    game('click "1/Save"', 'click "Overwrite"', 'until 2.1 notext "Rival Cards"')
     game("expect errors == 1", 'click "Close"', 'click "Quit"')
     assert game.process.wait() == 0

@@ -1,0 +1,7 @@
+"""From the title through ordering, stocking, pricing, a pack, both kinds of sale and the report, with the pad alone."""
+
+from support.driver import Game
+from support.hands import Pad, play_a_day
+
+with Game(save="floor") as game:
+    play_a_day(Pad(game))
