@@ -14,9 +14,11 @@
 #include "scenes/screens/StaffScreens.h"
 #include "scenes/screens/TaskList.h"
 #include "scenes/screens/WorkbenchScreen.h"
+#include "scenes/shop/Album.h"
 #include "scenes/shop/Customers.h"
 #include "scenes/shop/DayClock.h"
 #include "scenes/shop/GameStart.h"
+#include "scenes/shop/PackOpening.h"
 #include "scenes/shop/PlayerRig.h"
 #include "scenes/shop/Premises.h"
 #include "scenes/shop/ShopFloor.h"
@@ -45,6 +47,8 @@ void BuildShopScene([[maybe_unused]] Node& root) {
 
     // People and cards.
     BuildCardPool(root);
+    BuildPackOpening(root);
+    BuildAlbum(root);
     BuildCustomers(root);
     BuildStaff(root);
 

@@ -23,6 +23,7 @@
 #include "game/shop/Item.h"
 #include "game/shop/ShelfCompartment.h"
 #include "tools/drive/CardFloorState.h"
+#include "tools/drive/CardState.h"
 #include "tools/drive/CheckoutState.h"
 #include "tools/drive/Devices.h"
 #include "tools/drive/LaptopState.h"
@@ -163,6 +164,9 @@ const std::map<std::string, std::function<Json()>, std::less<>> kFields{
     {"cleansers", CleansersState},
 
     // Cards.
+    {"collection", CollectionState},
+    {"album", AlbumState},
+    {"opening", OpeningState},
 };
 
 Json Child(const Json& parent, std::string_view key) {

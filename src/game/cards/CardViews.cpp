@@ -20,17 +20,18 @@ CardRenderer::CardRenderer(CardUI& card, Side side, MeshPtr mesh)
 
 void CardRenderer::Submit(RenderView& view) {
     const Node& node = GetNode();
-    const Vec3 fromEye = node.Position() - view.Eye();
     const float height = kCardSize.y * node.WorldScale().y;
     // Asked first, because a print is baked for whoever wants it.
     const bool facesEye = node.ToLocal(view.Eye()).z < 0;
-    if (!facesEye || !view.Sees(node.Position(), height)) return;
+    if (!m_IsShowpiece && !(facesEye && view.Sees(node.Position(), height))) return;
 
     const bool isFront = m_Side == Side::Front;
-    const Sprite picture =
-        isFront ? m_Card->GetPicture(PixelHeight(height, Length(fromEye))) : m_Card->GetBackPicture();
+    const float pixelHeight = m_IsShowpiece ? INFINITY : PixelHeight(height, Distance(node.Position(), view.Eye()));
+    const Sprite picture = isFront ? m_Card->GetPicture(pixelHeight) : m_Card->GetBackPicture();
     if (!picture) return;
     m_Layers[0]->SetSprite(picture);
+    // What the player holds stays legible in a dark shop.
+    m_Layers[0]->shading = DrawOnTop::Covers(node) ? Shading::Unlit : Shading::Lit;
     m_Layers[0]->foil = isFront ? m_Card->GetSheen() : 0;
     const size_t layerCount = isFront && m_Card->GetGlitter(*m_Layers[1]) ? 2 : 1;
     view.Add(*m_Mesh, {m_Layers, layerCount}, node.WorldMatrix(), {.node = &node, .tint = m_Card->GetTint()});

@@ -16,6 +16,9 @@ public:
     void Submit(RenderView& view) override;
     void WhenDisabled() override;
 
+    /// Keeps the finest print ready, also while it faces away: for a card that is about to be turned over.
+    bool m_IsShowpiece = false;
+
 private:
     Ref<CardUI> m_Card;
     Side m_Side;

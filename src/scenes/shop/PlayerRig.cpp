@@ -149,7 +149,7 @@ void BuildHands(Player& player, Node& eye) {
     player.m_HoldItemPos = hands.AddChild("HoldItemPos", {0.2f, -0.55f, 1.42f}, Euler(-14, 12, 0));
     player.m_HoldBigItemPos = hands.AddChild("HoldBigItemPos", {0.15f, -0.82f, 1.95f}, Euler(-8, 10, 0));
     player.m_HoldCardAlbumPos = hands.AddChild("HoldCardAlbumPos", {0, 0, 0.75f});
-    player.m_HoldCardCloseUpPos = hands.AddChild("HoldCardCloseUpPos", {0, 0, 0.3f});
+    player.m_HoldCardCloseUpPos = hands.AddChild("HoldCardCloseUpPos", {0, 0, 0.235f});
     player.m_HoldPhonePos = hands.AddChild("HoldPhonePos", {0, -0.2f, 0.7f});
     AddGoodsSlots(player, hands);
     AddCardFan(player, hands);
