@@ -124,6 +124,15 @@ PackageBoxItemaveData& AddStoredBox(ItemTypeAmount contents, bool isBig, int rac
     return box;
 }
 
+void Hire(int index, EWorkerTask task, Vec3 position) {
+    CPlayerData::SetIsWorkerHired(index, true);
+    WorkerSaveData& worker = CPlayerData::m_WorkerSaveDataList.emplace_back();
+    worker.workerTask = task;
+    worker.pos.SetData(position);
+    worker.rot.SetData(Yaw(0));
+    worker.isFillShelfWithoutLabel = true;
+}
+
 ItemTypeAmount FullCompartment(EItemType item) {
     const Vec3 cells = InventoryBase::GetItemData(item).itemDimension;
     return {item, int(32 / (cells.x * cells.y * cells.z))};

@@ -45,6 +45,9 @@ int AddRack(EObjectType type, plan::Spot spot);
 PackageBoxItemaveData& AddBox(ItemTypeAmount contents, bool isBig, plan::Spot spot);
 PackageBoxItemaveData& AddStoredBox(ItemTypeAmount contents, bool isBig, int rack, int compartment);
 
+/// Call it in the order of the workers.
+void Hire(int index, EWorkerTask task, Vec3 position);
+
 /// As many as a shelf compartment or a box holds.
 ItemTypeAmount FullCompartment(EItemType item);
 ItemTypeAmount FullBox(EItemType item, bool isBig);
