@@ -8,7 +8,7 @@ BOX = ["BulkBox_DedaziveBase"]
 with Game(save="card-shop") as game:
     game.continue_game()
     assert card_floor.start_bundle(game)
-    game("expect albumCards == 68", "key Escape", "wait 4", 'expect text "Bundle cards"', "expect hand.items.count == 0")
+    game("expect collection.copies == 68", "key Escape", "wait 4", 'expect text "Bundle cards"', "expect hand.items.count == 0")
     game("until 2 uiMode == false", "expect mode == HoldingItemState", "walk to 0 9")
     assert game["hand.items"] == BOX
 
@@ -16,7 +16,7 @@ with Game(save="card-shop") as game:
     game.continue_game()
     game("walk InteractableWorkbench", "aim InteractableWorkbench", 'expect text "Interact"', "mouse left", "wait 0.2")
     game('click "Card set"', 'click "Destiny"', "wait 0.1", 'click "Bundle cards"', "wait 0.1")
-    game('expect text "Not enough cards for a bundle"', "expect albumCards == 168", 'click "Close"', "until 1 uiMode == false")
+    game('expect text "Not enough cards for a bundle"', "expect collection.copies == 168", 'click "Close"', "until 1 uiMode == false")
 
     game.restart()
     game.continue_game()
@@ -28,4 +28,4 @@ with Game(save="card-shop") as game:
     game("wait 1")
     game.restart()
     game.continue_game()
-    assert (game["albumCards"], game["hand.items"]) == (68, BOX)
+    assert (game["collection.copies"], game["hand.items"]) == (68, BOX)

@@ -8,9 +8,6 @@
 #include "game/shop/ShelfManager.h"
 #include "tools/drive/ShopState.h"
 
-#include <numeric>
-#include <set>
-
 namespace {
 
 double Dollars(float amount) { return std::round(amount * 100.0) / 100; }
@@ -54,17 +51,4 @@ Json EventState() {
             {"pending", EnumName(CPlayerData::m_PendingGameEventFormat)},
             {"fee", Dollars(PriceChangeManager::GetGameEventPrice(format))},
             {"marketFee", Dollars(PriceChangeManager::GetGameEventMarketPrice(format))}};
-}
-
-Json AlbumCardCount() {
-    // Only Ghost has a second half; for the other sets both questions give the same list.
-    std::set<const std::vector<int>*> lists;
-    for (int set = 0; set < int(ECardExpansionType::MAX); ++set) {
-        for (const bool isDimension : {false, true})
-            lists.insert(CPlayerData::GetCardCollectedList(ECardExpansionType(set), isDimension));
-    }
-    lists.erase(nullptr);
-    int count = 0;
-    for (const std::vector<int>* list : lists) count += std::reduce(list->begin(), list->end());
-    return count;
 }

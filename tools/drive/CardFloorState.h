@@ -8,5 +8,3 @@ Json CardShelvesState();
 Json TablesState();
 /// Today's `format` with its `fee` and `marketFee`, and the `pending` format.
 Json EventState();
-/// How many cards the album holds, copies included.
-Json AlbumCardCount();

@@ -145,7 +145,6 @@ const std::map<std::string, std::function<Json()>, std::less<>> kFields{
     {"cardShelves", CardShelvesState},
     {"tables", TablesState},
     {"event", EventState},
-    {"albumCards", AlbumCardCount},
     {"catalogue", CatalogueState},
     {"bills", BillsState},
     {"rooms", RoomsState},

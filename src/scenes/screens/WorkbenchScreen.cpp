@@ -29,7 +29,7 @@ struct Scale {
 
 Scale AddScale(Node& body, std::string term, std::string_view icon, int lowest, int highest) {
     Image& well = kit::Well(body);
-    well.SetSpacing(0);
+    well.SetSpacing(8);
     Label& value = kit::Stat(well, term, icon);
     Widget& row = kit::Row(well);
     Label& left = kit::Value(row, std::to_string(lowest), kit::kCaption);

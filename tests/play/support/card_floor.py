@@ -1,6 +1,6 @@
 """Single cards on display, the play tables' event and the workbench. Shelves and slots count from 0, as in the state."""
 
-from . import laptop
+from . import cards, laptop
 from .till import use
 
 
@@ -16,7 +16,16 @@ def shown(game):
 def cards_in_play(game):
     """Album, hand, shelves and shopping bags together."""
     bagged = sum(customer["cards"] for customer in game["customers"] if not customer["paid"])
-    return game["albumCards"] + game["hand.cards.count"] + len(shown(game)) + bagged
+    return game["collection.copies"] + game["hand.cards.count"] + len(shown(game)) + bagged
+
+
+def display_card(game, shelf, index):
+    """Clicks the empty slot, and in the album that opens the first card of the page. Gives the card."""
+    use(game, slot(game, shelf, index))
+    cards.wait_for_album(game)
+    game(f"aim AlbumPocket{cards.first_filled_pocket(game)}", "wait 0.1", "mouse left", "wait 1.5")
+    game("expect mode == DefaultState", "expect uiMode == false")
+    return game[f"cardShelves.{shelf}.cards.{index}"]
 
 
 def price_card(game, shelf, index, price=None):
@@ -42,7 +51,7 @@ def set_fee(game, fee):
 
 def start_bundle(game):
     """Leaves the player at the workbench. Tells whether there were enough spare cards."""
-    before = game["albumCards"]
+    before = game["collection.copies"]
     use(game, "InteractableWorkbench")
     game('click "Bundle cards"')
-    return game["albumCards"] < before
+    return game["collection.copies"] < before
