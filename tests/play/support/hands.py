@@ -4,6 +4,7 @@ from .driver import Failure
 from .till import CLOSING_TIME, PIECES, Till, amount
 
 LABEL = "Shelf#1/ShelfCompartment#5"
+COMPARTMENTS = range(3, 9)  # enough goods to last until both kinds of sale have come up
 
 
 class Pad:
@@ -79,12 +80,19 @@ def order_and_stock(hands):
     known = {box["id"] for box in game["boxes"]}
     hands.act("Laptop")
     game("until 2 mode == PhoneState", "wait 0.4")
-    for control in ("Order Stock", "Order", "Add to Cart", "Cart", "Pay", "Back", "Close laptop"):
+    more = ["More"] * (len(COMPARTMENTS) - 1)
+    for control in ("Order Stock", "Order", *more, "Add to Cart", "Cart", "Pay", "Back", "Close laptop"):
         hands.choose(control)
-    game("expect money < 1000", "until 1 uiMode == false", "wait 2")
+    game("expect money < 1000", "until 1 uiMode == false", "wait 4")
+    for number in COMPARTMENTS:
+        delivered = [box for box in game["boxes"] if box["id"] not in known and box["amount"] > 0]
+        stock(hands, max(delivered, key=lambda box: box["position"][1]), f"Shelf#1/ShelfCompartment#{number}")
 
-    use(hands, next(box["id"] for box in game["boxes"] if box["id"] not in known), "Pick up box")
-    use(hands, LABEL, "Open box")
+
+def stock(hands, box, compartment):
+    game = hands.game
+    use(hands, box["id"], "Pick up box")
+    use(hands, compartment, "Open box")
     game("until 1 hand.box.open == true", "wait 0.5")
     hands.act("Put item", "down")
     game("until 8 hand.box.amount == 0")
@@ -109,7 +117,7 @@ def open_a_pack(hands):
     for _ in range(100):
         game("wait 0.4")
         if game["mode"] == "DefaultState":
-            return game("expect report.cardPackOpened == 1")
+            return game("expect collection.packsOpened == 1")
         hands.act("Tear open")
     raise Failure("the pack does not come to an end")
 
@@ -173,5 +181,5 @@ def play_a_day(hands):
     hands.game('until 6 text "Let\'s go!"')
     hands.choose("Let's go!")
     hands.game("until 1 scene == Start", "until 10 ready == true")
-    for step in (order_and_stock, set_price, sell, end_the_day):
+    for step in (order_and_stock, set_price, open_a_pack, sell, end_the_day):
         step(hands)
