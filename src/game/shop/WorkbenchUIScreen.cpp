@@ -37,6 +37,11 @@ T WithinOr(T value, T lowest, T highest, T fallback) {
     return value >= lowest && value <= highest ? value : fallback;
 }
 
+template <class Picker>
+void BackOutOf(Picker* picker) {
+    if (picker && picker->m_ScreenGrp->IsActive()) picker->OnPressBackButton();
+}
+
 }  // namespace
 
 void WorkbenchUIScreen::OpenScreen(InteractableWorkbench* interactableWorkbench) {
@@ -57,7 +62,7 @@ void WorkbenchUIScreen::OpenScreen(InteractableWorkbench* interactableWorkbench)
 }
 
 void WorkbenchUIScreen::CloseScreen(bool playSound) {
-    if (InputManager::IsSliderActive() || m_IsWorkingOnTask) return;
+    if (InputManager::IsSliderActive() || m_IsWorkingOnTask || m_IsPickerOpen) return;
     if (playSound) SoundManager::GenericMenuClose();
     m_CurrentInteractableWorkbench->OnPressEsc();
     m_ScreenGrp->SetActive(false);
@@ -70,7 +75,9 @@ void WorkbenchUIScreen::Update() {
         m_TaskTimer += Time::Delta();
         m_TaskFinishCirlceFillBar->SetFillAmount(m_TaskTimer / m_TaskTime);
         if (m_TaskTimer >= m_TaskTime) OnTaskCompleted();
-    } else if (m_ScreenGrp->IsActive() && !m_IsPickerOpen && Input::KeyUp(KeyCode::Escape)) {
+    } else if (m_ScreenGrp->IsActive() && Input::KeyUp(KeyCode::Escape)) {
+        BackOutOf(CardExpansionSelectScreen::Find());
+        BackOutOf(CardRaritySelectScreen::Find());
         CloseScreen(true);
     }
 }

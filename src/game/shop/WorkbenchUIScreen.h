@@ -36,7 +36,7 @@ public:
     float m_TaskTime = 5;
 
     static void OpenScreen(InteractableWorkbench* interactableWorkbench);
-    /// Refused while a box is being packed.
+    /// Refused while a box is being packed or a picker has yet to answer.
     void CloseScreen(bool playSound);
     /// Before a save: the cards have left the album already, so their box must be in the hand.
     static void FinishRunningTask();

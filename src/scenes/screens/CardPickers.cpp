@@ -7,6 +7,7 @@
 #include "game/cards/CardRaritySelectScreen.h"
 #include "game/persistence/CPlayerData.h"
 #include "game/persistence/InventoryBase.h"
+#include "scenes/screens/PadMenus.h"
 
 namespace scenes {
 namespace {
@@ -17,6 +18,7 @@ Widget& AddPickerWindow(Picker& picker, const std::string& titleTerm, std::strin
     const kit::WindowParts window = kit::Window(canvas, titleTerm, {440, 0}, icon, Theme::kPlum);
     window.close.OnClick(picker, &Picker::OnPressBackButton);
     picker.m_ScreenGrp = window.root.Hidden();
+    picker.m_ControllerScreenUIExtension = Navigate(window.root, &window.close);
     return window.body;
 }
 

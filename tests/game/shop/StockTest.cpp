@@ -8,6 +8,7 @@
 #include "game/shop/InteractablePackagingBox_Shelf.h"
 #include "game/shop/Item.h"
 #include "game/shop/ItemSpawnManager.h"
+#include "scenes/templates/Cards.h"
 #include "tests/support/ShopFloorTest.h"
 
 namespace {
@@ -72,6 +73,10 @@ TEST_F(StockTest, EveryCatalogueLineDeliversWhatIsChargedAndFitsAShelf) {
 }
 
 TEST_F(StockTest, EveryCompartmentCanBeAimedAtFromItsStandingSpot) {
+    {
+        const BuildScope scope;
+        scenes::BuildCardPool(Node::Create("Cards"));  // for the workbench
+    }
     int tested = 0;
     for (const ObjectData& kind : InventoryBase::Objects().m_ObjectDataList) {
         if (!kind.spawnTemplate) continue;
