@@ -115,6 +115,11 @@ void main() {
 uniform highp sampler2D uTexture;
 uniform highp sampler2D uLightMap;
 uniform highp sampler2DShadow uShadowMap;
+#ifdef MIP_BIAS
+uniform float uMipBias;
+#else
+const float uMipBias = 0.0;
+#endif
 out vec4 oColor;
 
 #ifdef SHADOWS
@@ -138,7 +143,7 @@ float Sunlit(float openSky) {
 // Textures and the result carry their alpha multiplied in.
 void main() {
 #ifdef TEXTURED
-    vec4 paint = texture(uTexture, vUv, -0.5);
+    vec4 paint = texture(uTexture, vUv, uMipBias - 0.5);
 #else
     vec4 paint = vec4(1.0);
 #endif

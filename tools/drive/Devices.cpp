@@ -46,9 +46,13 @@ void Text(const std::string& text) {
 }
 
 void MouseButton(const std::string& name, bool isDown) {
-    if (name != "left" && name != "right") throw Failure("there is no mouse button named '" + name + "'");
+    const int button = name == "left"     ? SDL_BUTTON_LEFT
+                       : name == "right"  ? SDL_BUTTON_RIGHT
+                       : name == "middle" ? SDL_BUTTON_MIDDLE
+                                          : 0;
+    if (!button) throw Failure("there is no mouse button named '" + name + "'");
     SDL_Event event = Event(isDown ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP);
-    event.button.button = name == "left" ? SDL_BUTTON_LEFT : SDL_BUTTON_RIGHT;
+    event.button.button = Uint8(button);
     HandleSystemEvent(event);
 }
 

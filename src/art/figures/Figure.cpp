@@ -102,7 +102,7 @@ void Dress(const Figure& figure, const Look& look) {
     if (look.apron) AddApron(figure, *look.apron);
 }
 
-TexturePtr Portrait(const Look& look, Color background, int size) {
+TexturePtr Photograph(const Look& look, const StudioShot& shot) {
     const auto sitting = [look] {
         Node& sitter = Node::Create("Sitter");
         sitter.SetActive(false);
@@ -113,9 +113,13 @@ TexturePtr Portrait(const Look& look, Color background, int size) {
         sitter.Destroy();
         return std::vector<StudioPart>{{figure.renderer->mesh, figure.renderer->materials}};
     };
+    return Studio::Picture(sitting, shot);
+}
+
+TexturePtr Portrait(const Look& look, Color background, int size) {
     const MeshBounds bust{{-0.25f, 1.12f, -0.05f}, {0.25f, 1.78f, 0.05f}};
-    return Studio::Picture(
-        sitting,
+    return Photograph(
+        look,
         {.width = size, .height = size, .yaw = 195, .pitch = 2, .margin = 0, .focus = bust, .background = background});
 }
 

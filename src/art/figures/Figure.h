@@ -10,6 +10,7 @@ class Animator;
 class JointedRenderer;
 class Node;
 class RandomSource;
+struct StudioShot;
 
 // People. A figure stands on its origin, looks along +z, is about 1.7 m tall, and takes one draw call whatever it
 // wears.
@@ -95,6 +96,8 @@ void Dress(const Figure& figure, const Look& look);
 // Colours and styles that go together.
 Look RandomLook(RandomSource& random, bool isFemale);
 
+// The figure standing at ease, drawn when first shown.
+TexturePtr Photograph(const Look& look, const StudioShot& shot);
 // Head and shoulders, square, drawn when first shown.
 TexturePtr Portrait(const Look& look, Color background = kClear, int size = 192);
 

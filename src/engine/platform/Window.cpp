@@ -5,6 +5,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/SystemEvents.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 
 #include <SDL.h>
 #include <fmt/core.h>
@@ -20,6 +21,8 @@ constexpr Vec2i kSmallestSize{640, 360};
 
 SDL_Window* window = nullptr;
 SDL_GLContext context = nullptr;
+SDL_Cursor* cursor = nullptr;
+TexturePtr cursorPicture;
 bool isOnDisplay = false;
 bool isPointerCaptured = false;
 bool hasVerticalSync = false;
@@ -85,6 +88,15 @@ void EnterFullScreen() {
     }
 }
 
+SDL_Cursor* CreateCursor(Bitmap bitmap, Vec2i hotSpot) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(bitmap.Pixels().data(), bitmap.Width(), bitmap.Height(), 32,
+                                           bitmap.Width() * int(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32);
+    SDL_Cursor* made = surface ? SDL_CreateColorCursor(surface, hotSpot.x, hotSpot.y) : nullptr;
+    SDL_FreeSurface(surface);
+    return made;
+}
+
 }  // namespace
 
 void Open(const std::string& title, Vec2i size) {
@@ -115,6 +127,7 @@ void OpenOffscreen(Vec2i size) {
 }
 
 void Close() {
+    SetCursor(nullptr);
     Renderer::Shutdown();
     if (context) SDL_GL_DeleteContext(std::exchange(context, nullptr));
     if (window) SDL_DestroyWindow(std::exchange(window, nullptr));
@@ -141,6 +154,16 @@ void SetPointerCaptured(bool isCaptured) {
 }
 
 bool IsPointerCaptured() { return isPointerCaptured; }
+
+void SetCursor(TexturePtr picture, Vec2i hotSpot) {
+    cursorPicture = std::move(picture);
+    if (!isOnDisplay) return;
+    SDL_Cursor* old = std::exchange(cursor, cursorPicture ? CreateCursor(cursorPicture->ToBitmap(), hotSpot) : nullptr);
+    SDL_SetCursor(cursor ? cursor : SDL_GetDefaultCursor());
+    if (old) SDL_FreeCursor(old);
+}
+
+const TexturePtr& Cursor() { return cursorPicture; }
 
 void SetTextInput(bool isWanted) {
     if (isOnDisplay) isWanted ? SDL_StartTextInput() : SDL_StopTextInput();

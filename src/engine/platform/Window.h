@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/render/RenderFwd.h"
 
 #include <string>
 #include <vector>
@@ -22,6 +23,9 @@ void Present();
 /// A captured pointer is hidden and gives only motion.
 void SetPointerCaptured(bool isCaptured);
 bool IsPointerCaptured();
+/// `hotSpot` is in pixels from the top left. Null brings back the system's arrow.
+void SetCursor(TexturePtr picture, Vec2i hotSpot = {});
+const TexturePtr& Cursor();
 /// Switches text composition and a phone's on-screen keyboard.
 void SetTextInput(bool isWanted);
 

@@ -10,6 +10,19 @@ JointedRenderer::JointedRenderer(MaterialPtr material, Vec3 centre, float reach)
 
 void JointedRenderer::AddPart(Node& node, PieceMaker make) { m_Parts.push_back({node, std::move(make)}); }
 
+void JointedRenderer::SetBlendshapeWeight(int index, float weight) {
+    m_Blendshapes.at(index).weight = weight;
+    ++m_ShapeVersion;
+}
+
+Vec3 JointedRenderer::Blended(Vec3 position, int joint) const {
+    Vec3 blended = position;
+    for (const Blendshape& shape : m_Blendshapes) {
+        if (shape.joint == joint) blended += shape.offset(position) * (shape.weight / 100);
+    }
+    return blended;
+}
+
 void JointedRenderer::Submit(RenderView& view) {
     if (!view.Sees(GetNode().ToWorld(m_Centre), m_Reach * GetNode().WorldScale().y)) return;
     Pose();
@@ -45,7 +58,7 @@ void JointedRenderer::JoinParts() {
 void JointedRenderer::Pose() {
     const bool hasNewParts = RefreshParts();
     if (hasNewParts) JoinParts();
-    unsigned version = 0;
+    unsigned version = m_ShapeVersion;
     for (const Ref<Node>& joint : joints) version += joint->PoseVersion();
     if (!mesh || (std::exchange(m_PosedVersion, version) == version && !hasNewParts)) return;
 
@@ -56,7 +69,7 @@ void JointedRenderer::Pose() {
         const Mat4 place = fromWorld * joints[piece.joint]->WorldMatrix();
         const glm::mat3 turn(place);
         for (const Vertex& vertex : piece.mesh->Vertices()) {
-            out->position = turn * vertex.position + Vec3(place[3]);
+            out->position = turn * Blended(vertex.position, piece.joint) + Vec3(place[3]);
             out->normal = turn * vertex.normal;
             ++out;
         }

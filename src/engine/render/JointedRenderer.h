@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/render/MeshRenderer.h"
@@ -16,6 +17,13 @@ public:
         int joint;
         MeshPtr mesh;
     };
+    // Moves the vertices of one joint's pieces, in that joint's frame; in full at a weight of 100.
+    struct Blendshape {
+        std::string name;
+        int joint;
+        std::function<Vec3(Vec3 position)> offset;
+        float weight = 0;
+    };
     using PieceMaker = std::function<std::vector<Piece>()>;
 
     // `reach` is the radius round `centre` that no pose leaves.
@@ -23,6 +31,9 @@ public:
 
     // The pieces show while the node's own flag is set, and are not made before that.
     void AddPart(Node& node, PieceMaker make);
+    void AddBlendshape(Blendshape shape) { m_Blendshapes.push_back(std::move(shape)); }
+    const std::vector<Blendshape>& Blendshapes() const { return m_Blendshapes; }
+    void SetBlendshapeWeight(int index, float weight);
     // Brings `mesh` up to date, for whoever reads it.
     void Pose();
     void Submit(RenderView& view) override;
@@ -39,10 +50,13 @@ private:
 
     bool RefreshParts();
     void JoinParts();
+    Vec3 Blended(Vec3 position, int joint) const;
 
     Vec3 m_Centre;
     float m_Reach;
     std::vector<Part> m_Parts;
     std::vector<Piece> m_Shown;
+    std::vector<Blendshape> m_Blendshapes;
+    unsigned m_ShapeVersion = 0;
     unsigned m_PosedVersion = 0;
 };

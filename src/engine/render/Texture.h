@@ -50,6 +50,8 @@ public:
     // For the renderer: brings the copy on the graphics card up to date.
     GpuTexture& Upload();
 
+    float mipBias = 0;  // on meshes: levels towards the blurred, or below 0 the sharp
+
 private:
     void MakeBitmap();
     void SendPixels();

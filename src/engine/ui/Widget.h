@@ -59,6 +59,7 @@ public:
     Widget& Justify(Align along);
     Widget& AlignItems(Align across);
     void SetSpacing(float gap);
+    Vec2 Spacing() const { return m_Layout.gap; }
     Layout::Kind LayoutKind() const { return m_Layout.kind; }
     /// Leaves the children where they are now, for good.
     void FreezeLayout() { m_Layout.kind = Layout::Kind::None; }

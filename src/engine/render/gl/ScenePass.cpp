@@ -235,7 +235,10 @@ void ScenePass::SetFacing(const MeshKey& key, bool isTwoSided) const {
 
 void ScenePass::DrawBatch(const MeshBatch& batch) const {
     const Material& material = *batch.key.material;
-    const Shaders::Program& program = Shaders::Use(Shaders::File::Surface, FeaturesOf(batch.key));
+    const float mipBias = material.texture ? material.texture->mipBias : 0;
+    const unsigned features = FeaturesOf(batch.key) | (mipBias != 0 ? Shaders::kMipBias : 0u);
+    const Shaders::Program& program = Shaders::Use(Shaders::File::Surface, features);
+    if (mipBias != 0) glUniform1f(glGetUniformLocation(program.id, "uMipBias"), mipBias);
     Shaders::Set(program.color, Rgba(material.color * m_Lighting.exposure));
     Shaders::Set(program.emission, Vec4(Rgb(material.emission), material.foil));
     Shaders::Set(program.uvPlace, Vec4(material.uv.bottomRight - material.uv.topLeft, material.uv.topLeft));

@@ -11,8 +11,9 @@ namespace Shaders {
 namespace {
 
 constexpr std::array kFileNames{"surface", "flat", "depth", "sky"};
-constexpr std::array kFeatureNames{"TEXTURED", "LIT",  "LIGHT_MAP", "SHADOWS", "SOFT_SHADOWS", "CUTOUT",
-                                   "BLENDED",  "FOIL", "TWO_SIDED", "GHOST",   "OUTLINE",      "STARS"};
+constexpr std::array kFeatureNames{"TEXTURED", "LIT",     "LIGHT_MAP", "SHADOWS",   "SOFT_SHADOWS",
+                                   "CUTOUT",   "BLENDED", "FOIL",      "TWO_SIDED", "GHOST",
+                                   "OUTLINE",  "STARS",   "MIP_BIAS"};
 constexpr GLuint kViewBinding = 0;
 
 std::string ReadSource(const std::string& name) { return Files::ReadAsset("shaders/" + name + ".glsl"); }

@@ -33,6 +33,7 @@ enum Feature : unsigned {
     kGhost = 1 << 9,
     kOutline = 1 << 10,
     kStars = 1 << 11,
+    kMipBias = 1 << 12,
 };
 
 struct Program {
