@@ -21,7 +21,7 @@ endif()
 
 option(SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 if(SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -g1)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -O1 -g1 -D_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
