@@ -14,24 +14,33 @@ def shoppers(game):
 
 def stock_value(game):
     goods = [compartment for shelf in game["shelves"] for compartment in shelf["stock"]] + game["boxes"]
-    cards = sum(card["price"] for card in game["cardShelves.0.cards"] if card)
+    cards = sum(card["price"] for shelf in game["cardShelves"] for card in shelf["cards"] if card)
     return cards + sum(PRICES.get(some["type"], 0) * some["amount"] for some in goods)
 
 
 def earnings(game):
-    return game["report.totalItemEarning"] + game["report.totalCardEarning"]
+    """The money, less what the tables brought in."""
+    return game["money"] - game["report.totalPlayTableEarning"]
 
 
 def is_busy(game):
     counter = game["counters.0"]
     is_half_scanned = counter["state"] == "ScanningItem" and counter["total"] > 0 and counter["unscanned"]
     bags = shoppers(game)
-    return (is_half_scanned and len(bags) >= 3 and any(cards for _, cards, _ in bags)
-            and any(table["playing"] for table in game["tables"]) and game["workers.2.carrying"])
+    is_playing = any(table["players"] for table in game["tables"])
+    return is_half_scanned and is_playing and len(bags) >= 2 and any(cards for _, cards, _ in bags)
 
 
 with Game(save="busy") as game:
     game.continue_game()
+    # A box in a worker's hands is saved, and is taken up again.
+    game("until 60 workers.2.state == WalkToShelf")
+    boxed = sorted(box["amount"] for box in game["boxes"])
+    game.restart()
+    game.continue_game()
+    assert sorted(box["amount"] for box in game["boxes"]) == boxed
+    game("until 60 workers.2.state == RestockingShelf")
+
     while not is_busy(game):
         game("wait 0.25", "expect dayEnded == false")
     bags, money, tables, boxes = shoppers(game), game["money"], game["tables"], game["boxes.count"]
@@ -48,10 +57,12 @@ with Game(save="busy") as game:
     assert sum(c["state"] == "PlayingAtTable" for c in game["customers"]) == sum(table["players"] for table in tables)
     game(f"expect money == {money}", f"expect boxes.count == {boxes}", "until 10 ready == true")
 
-    game("until 20 workers.1.state == ManningCounter", "until 60 workers.2.carrying == true")
+    game("until 20 workers.1.state == ManningCounter")
     till.use(game, "InteractableOpenCloseSign")
     game("expect shopOpen == false")
-    while any(customer["inside"] for customer in game["customers"]):
+    # Someone may be left waiting at a table for an opponent, with a bag.
+    while any(c["inside"] and c["state"] != "PlayingAtTable" for c in game["customers"]):
         game("wait 2", "expect dayEnded == false")
-    takings, sold = earnings(game) - earned, goods - stock_value(game)
-    assert sold >= sum(owed for *_, owed in bags) and abs(takings - sold) < 0.05, (takings, sold)
+    takings = earnings(game) - earned
+    sold = goods - stock_value(game) - sum(owed for *_, owed in shoppers(game))
+    assert sold > 0 and abs(takings - sold) < 0.05, (takings, sold)
