@@ -96,6 +96,8 @@ void OpenCardBox(Track& track) {
     track.Glide(0.41f, 0.06f, 300, 600, 0.5f);
 }
 
+void FoilCrinkle(Track& track) { track.Crackle(0, 0.1f, 36, 3200, 6000, 0.6f); }
+
 void OpenPack(Track& track) {
     track.Crackle(0, 0.16f, 20, 5000, 6500, 0.5f);
     track.Noise(0.13f, 0.4f, {2200, 6500, 1.4f, 0.65f}, 0.4f);
@@ -214,6 +216,7 @@ constexpr SoundRecipe kEffects[] = {
     {"SFX_FinalizeCard", 1.7f, 0.5f, FinalizeCard},
     {"SFX_Gift", 1.5f, 0.45f, Gift},
     {"SFX_OpenCardBox", 0.62f, 0.5f, OpenCardBox},
+    {"SFX_FoilCrinkle", 0.15f, 0.4f, FoilCrinkle},
     {"SFX_OpenPack", 0.7f, 0.55f, OpenPack},
     {"SFX_PercStarJingle3", 1.3f, 0.35f, StarJingle},
     {"SFX_PlaceShelf", 0.3f, 0.65f, PlaceShelf},

@@ -19,6 +19,8 @@ using Player = InteractionPlayerController;
 constexpr float kTearSpeed = 0.39f;
 /// How far the player tears; the rest comes off by itself.
 constexpr float kTornAt = 0.3f;
+/// The foil crinkles, ever higher, each time that it has torn this much further.
+constexpr float kCrinkleStep = 0.04f;
 
 // Seconds.
 constexpr float kCardInterval = 0.05f;
@@ -97,7 +99,10 @@ void CardOpeningSequence::ScrubPack(float step) {
 
 void CardOpeningSequence::Tear() {
     const bool isPulled = m_IsAutoFire || m_IsAutoFireKeydown || IsAuto();
+    const int crinkles = CeilToInt(m_Slider / kCrinkleStep);
     ScrubPack(isPulled ? kTearSpeed * Time::Delta() : 0);
+    if (CeilToInt(m_Slider / kCrinkleStep) > crinkles)
+        SoundManager::PlayAudio("SFX_FoilCrinkle", 0.5f, 0.8f + 2 * m_Slider);
     if (m_Slider < kTornAt) return;
     m_OpenPackVFX->Play();
     SoundManager::PlayAudio("SFX_OpenPack", 0.6f);

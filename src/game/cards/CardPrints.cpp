@@ -18,19 +18,30 @@ CardPrints& CardPrints::Shared() {
     return prints;
 }
 
-TexturePtr CardPrints::Get(size_t key, const std::function<TexturePtr()>& print) {
-    Entry& entry = m_Entries[key];
-    entry.lastUse = ++m_Clock;
-    if (entry.texture) return entry.texture;
-
-    entry.texture = print();
-    m_PixelCount += PixelsOf(*entry.texture);
-    while (m_PixelCount > m_PixelBudget && m_Entries.size() > 1) DropOldest();
-    return entry.texture;
+TexturePtr CardPrints::Find(size_t key) {
+    const auto found = m_Entries.find(key);
+    if (found == m_Entries.end()) return nullptr;
+    found->second.lastUse = ++m_Clock;
+    return found->second.texture;
 }
 
-void CardPrints::DropOldest() {
-    const auto oldest = std::ranges::min_element(m_Entries, {}, [](const auto& pair) { return pair.second.lastUse; });
+TexturePtr CardPrints::Get(size_t key, const std::function<TexturePtr()>& print) {
+    if (TexturePtr known = Find(key)) return known;
+
+    const TexturePtr texture = print();
+    m_Entries[key] = {texture, ++m_Clock};
+    m_PixelCount += PixelsOf(*texture);
+    while (m_PixelCount > m_PixelBudget && DropOldest()) continue;
+    return texture;
+}
+
+// One that a card still shows would only be printed again in the next frame.
+bool CardPrints::DropOldest() {
+    const auto isShown = [](const Entry& entry) { return entry.texture.use_count() > 1; };
+    const auto oldest = std::ranges::min_element(
+        m_Entries, {}, [&](const auto& pair) { return std::pair(isShown(pair.second), pair.second.lastUse); });
+    if (isShown(oldest->second)) return false;
     m_PixelCount -= PixelsOf(*oldest->second.texture);
     m_Entries.erase(oldest);
+    return true;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/render/RenderFwd.h"
 
@@ -14,6 +15,10 @@ public:
     static CardPrints& Shared();
 
     TexturePtr Get(size_t key, const std::function<TexturePtr()>& print);
+    /// Null when it has not been printed.
+    TexturePtr Find(size_t key);
+    /// True once in each frame: a page of new cards is printed over several frames, not in one long one.
+    bool TakeTurn(int64_t frame) { return std::exchange(m_LastTurn, frame) != frame; }
     size_t PixelCount() const { return m_PixelCount; }
 
 private:
@@ -22,10 +27,11 @@ private:
         uint64_t lastUse = 0;
     };
 
-    void DropOldest();
+    bool DropOldest();
 
     std::unordered_map<size_t, Entry> m_Entries;
     size_t m_PixelBudget;
     size_t m_PixelCount = 0;
     uint64_t m_Clock = 0;
+    int64_t m_LastTurn = -1;
 };

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include "engine/platform/Locale.h"
+#include "engine/platform/Window.h"
 #include "engine/render/Material.h"
+#include "engine/scene/Time.h"
 #include "game/cards/CardPrints.h"
 #include "game/cards/LoadStreamTexture.h"
 #include "game/frame/Events.h"
@@ -210,7 +212,16 @@ Sprite CardUI::GetPicture(float pixelHeight) const {
     if (!m_IsUnlocked) return m_CardBackImage;
     if (m_PrintKey == 0) return {};
     const int width = m_IsFarDistanceCulled ? kSmallPrint : PrintWidthFor(pixelHeight);
-    return CardPrints::Shared().Get(m_PrintKey + size_t(width), [&] { return m_Stationery->print(m_Face, width); });
+    CardPrints& prints = CardPrints::Shared();
+    const size_t key = m_PrintKey + size_t(width);
+    // Off the display nobody feels a long frame, and a screenshot must be whole.
+    if (prints.Find(key) || !Window::IsOnDisplay() || prints.TakeTurn(Time::Frame()))
+        return prints.Get(key, [&] { return m_Stationery->print(m_Face, width); });
+
+    for (const int otherWidth : {kLargePrint, kMediumPrint, kSmallPrint}) {
+        if (const TexturePtr standIn = prints.Find(m_PrintKey + size_t(otherWidth))) return standIn;
+    }
+    return m_CardBackImage;
 }
 
 float CardUI::GetSheen() const {

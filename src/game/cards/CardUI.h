@@ -44,7 +44,7 @@ public:
 
     // For the views.
     const CardFace& GetFace() const { return m_Face; }
-    /// The print that suits a card of that height on the screen; empty before the first card.
+    /// The print that suits a card of that height on the screen, or a stand-in while it waits its turn.
     Sprite GetPicture(float pixelHeight) const;
     const Sprite& GetBackPicture() const { return m_CardBackImage; }
     Color GetTint() const { return m_Tint; }

@@ -16,6 +16,7 @@
 #include "game/persistence/ListLookup.h"
 #include "game/player/CameraController.h"
 #include "game/player/CenterDot.h"
+#include "game/player/InputTooltipListDisplay.h"
 #include "game/player/InteractionPlayerController.h"
 
 // The album's single cards, and its order. A card in close-up is only a likeness: it leaves the collection when it
@@ -79,6 +80,7 @@ void CollectionBinderFlipAnimCtrl::EnterViewUpCloseState() {
     Player::TempHideToolTip();
     Player::AddToolTip(EGameAction::CloseCardAlbum);
     Player::AddToolTip(EGameAction::PutCard);
+    Player::Instance()->m_InputTooltipListDisplay->CardBookScrollControls->SetActive(false);
     m_CollectionBinderUI->CloseScreen();
     m_CollectionBinderUI->ShowCardName(card);
     m_CardOpeningSequenceUI->ShowSingleCardValue(CPlayerData::GetCardMarketPrice(card));

@@ -131,7 +131,7 @@ void CollectionBinderFlipAnimCtrl::SetNeighboursVisible(bool isVisible) {
 }
 
 void CollectionBinderFlipAnimCtrl::RequestFlip(int pages) {
-    if (!m_IsHoldingCardCloseUp) m_FlipRequest = pages;
+    if (!m_IsHoldingCardCloseUp && !m_CollectionBinderUI->IsMenuOpen()) m_FlipRequest = pages;
 }
 
 void CollectionBinderFlipAnimCtrl::Update() {

@@ -162,9 +162,7 @@ void InteractionPlayerController::AddHoldCard(InteractableCard3d* card3d) {
     if (!card3d) return;
     InteractionPlayerController& player = *Instance();
     Card3dUIGroup& face = *card3d->m_Card3dUI;
-    face.m_IgnoreCulling = true;
-    face.m_CardUI->ResetFarDistanceCull();
-    face.m_CardUIAnimGrp->SetActive(true);
+    face.ShowInFull();
 
     Node* slot = player.m_HoldCardPosList.at(player.m_CurrentHoldingCard3dList.size());
     card3d->LerpToTransform(slot, slot);
@@ -206,8 +204,7 @@ void InteractionPlayerController::TiltCardFan() {
 }
 
 void InteractionPlayerController::RestoreHoldCards() {
-    Card3dUISpawner* faces = Card3dUISpawner::Find();
-    if (!faces) return;
+    if (!Card3dUISpawner::Find()) return;
     for (const CardData& data : std::exchange(CPlayerData::m_HoldCardDataList, {})) {
         if (!data.IsValid()) continue;
         if (!HasEnoughSlotToHoldCard()) {
@@ -215,14 +212,7 @@ void InteractionPlayerController::RestoreHoldCards() {
             continue;
         }
         const Node& slot = *m_HoldCardPosList[m_CurrentHoldingCard3dList.size()];
-        Card3dUIGroup* face = faces->GetCardUI();
-        face->m_CardUI->SetCardUI(data);
-        face->GetNode().MatchPose(slot);
-        auto* card = ShelfManager::SpawnInteractableObject(EObjectType::Card3d)->GetNode().Get<InteractableCard3d>();
-        card->GetNode().MatchPose(slot);
-        card->SetCardUIFollow(face);
-        card->SetEnableCollision(false);
-        AddHoldCard(card);
+        AddHoldCard(&InteractableCard3d::Create(data, slot));
     }
     if (!m_CurrentHoldingCard3dList.empty()) EnterHoldCardMode();
 }

@@ -35,6 +35,7 @@ SettingsProfile ShippedProfile() {
     profile.fpsIndex = kSixtyFps;
     profile.fullscreen = false;
     profile.customBoolean[kShowHints] = true;
+    profile.customBoolean[kMarkNewCards] = true;
     profile.customFloat[kLookSensitivity] = 0.5f;
     profile.customFloat[kMusicVolume] = 1;
     profile.customFloat[kEffectVolume] = 1;

@@ -6,6 +6,7 @@
 #include "game/cards/CollectionBinderUI.h"
 #include "game/persistence/CPlayerData.h"
 #include "scenes/screens/CardPickers.h"
+#include "scenes/screens/PadMenus.h"
 
 namespace scenes {
 namespace {
@@ -42,8 +43,8 @@ ClipPlayer& AddFoilClips(Label& label) {
 }
 
 void AddCardName(CollectionBinderUI& overlay, Canvas& canvas) {
-    overlay.m_CardNameText = kit::Value(canvas, {}, kit::kOverlay).FontSize(38).At(0, 314);
-    overlay.m_CardFullRarityNameText = kit::Value(canvas, {}, kit::kOverlay).FontSize(22).At(0, 274);
+    overlay.m_CardNameText = kit::Value(canvas, {}, kit::kOverlay).FontSize(38).At(Anchor::Top, {0, -20});
+    overlay.m_CardFullRarityNameText = kit::Value(canvas, {}, kit::kOverlay).FontSize(22).At(Anchor::Top, {0, -70});
     overlay.m_CardNameFoilAnim = AddFoilClips(*overlay.m_CardNameText);
     overlay.m_CardFullRarityNameFoilAnim = AddFoilClips(*overlay.m_CardFullRarityNameText);
 }
@@ -60,6 +61,7 @@ void AddMenu(CollectionBinderUI& overlay) {
     const kit::WindowParts window = kit::Window(canvas, "Sort album", {660, 0}, "sort", Theme::kPlum);
     window.close.OnClick(overlay, &CollectionBinderUI::CloseSortAlbumScreen);
     overlay.m_SortAlbumScreen = window.root;
+    overlay.m_SortAlbumScreenUIExtension = Navigate(window.root, &window.close);
     Widget& row = kit::Row(window.body, Theme::kPadding).AlignItems(Align::Start);
 
     Widget& orders = AddMenuColumn(row, "Sort by", overlay.m_SortAlbumHighlightBtn);

@@ -194,9 +194,15 @@ void AddCards(CardOpeningSequence& opening, Node& stage) {
     }
 }
 
-// A banner over the card, which brings its light on the stage with it.
+// A banner beside the card, which brings its light on the stage with it.
 Node& AddFanfare(Widget& overlay, Node& light, const std::string& term, std::string_view icon, Color color) {
-    Image& banner = kit::Chip(overlay).SetColor(color).Border(3, kWhite).Rounded().Pad({22, 8}).At(0, 250).Named(term);
+    Image& banner = kit::Chip(overlay)
+                        .SetColor(color)
+                        .Border(3, kWhite)
+                        .Rounded()
+                        .Pad({22, 8})
+                        .At(Anchor::Center, {360, 150})
+                        .Named(term);
     kit::Icon(banner, icon, 30, Theme::TextOn(color));
     kit::Text(banner, term, kit::kTitle).SetColor(Theme::TextOn(color));
     PopWhenShown(banner);
@@ -224,7 +230,7 @@ void AddFanfares(CardOpeningSequence& opening, Node& stage, Widget& overlay) {
 }
 
 Label& AddValuePlate(Widget& parent, Ref<Node>& plate, const std::string& term, float y) {
-    Image& chip = kit::Chip(parent).Border(2, Theme::kGold).Rounded().Pad({24, 8}).At(0, y);
+    Image& chip = kit::Chip(parent).Border(2, Theme::kGold).Rounded().Pad({24, 8}).At(Anchor::Bottom, {0, y});
     kit::Text(chip, term, kit::kStrong).SetColor(Theme::kPaper);
     PopWhenShown(chip);
     plate = chip;
@@ -234,14 +240,14 @@ Label& AddValuePlate(Widget& parent, Ref<Node>& plate, const std::string& term, 
 void AddOverlay(CardOpeningSequence& opening, Node& stage) {
     Canvas& canvas = kit::Screen(opening.GetNode(), "PackOverlay", kit::Layer::Hud, 20);
     AddFanfares(opening, stage, canvas);
-    Button& finish = kit::PrimaryButton(canvas, "Collect", "check").Width(170).At(300, -304);
+    Button& finish = kit::PrimaryButton(canvas, "Collect", "check").Width(170).At(Anchor::Bottom, {300, 30});
     opening.m_FinishButton = finish.OnClick(opening, &CardOpeningSequence::OnPressFinishGetCard);
 
     auto& values = canvas.GetNode().Add<CardOpeningSequenceUI>();
     Widget& group = kit::Group(canvas, "Values");
     values.m_ScreenGrp = group;
-    values.m_CardValueText = AddValuePlate(group, values.m_CardValueTextGrp, "Value", -290);
-    values.m_TotalCardValueText = AddValuePlate(group, values.m_TotalCardValueTextGrp, "Pack value", -304);
+    values.m_CardValueText = AddValuePlate(group, values.m_CardValueTextGrp, "Value", 38);
+    values.m_TotalCardValueText = AddValuePlate(group, values.m_TotalCardValueTextGrp, "Pack value", 28);
     values.m_FoilRainbowGlowingBG = AddRays(stage, 0.7f, kWhite * 0.7f, 1);
     opening.m_CardOpeningSequenceUI = values;
 }

@@ -30,7 +30,7 @@ std::vector<MaterialPtr> FoilMaterials(float sheenStrength, float glitterStrengt
 }
 
 const std::vector<MaterialPtr>& UsualFoil() {
-    static const std::vector<MaterialPtr> materials = FoilMaterials(0.7f, 0.7f);
+    static const std::vector<MaterialPtr> materials = FoilMaterials(0.42f, 0.9f);
     return materials;
 }
 
@@ -109,7 +109,7 @@ void BuildCardPool(Node& root) {
     auto& pool = root.AddChild("Card3dUISpawner").Add<Card3dUISpawner>();
     pool.m_Card3dUITemplate = BuildCardFace;
     pool.m_FoilMaterialWorldView = UsualFoil();
-    pool.m_FoilMaterialTangentView = FoilMaterials(0.8f, 1);
+    pool.m_FoilMaterialTangentView = FoilMaterials(0.48f, 1);
 }
 
 CardUI& AddCardPicture(Node& parent, float height) {
