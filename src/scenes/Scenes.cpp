@@ -8,6 +8,7 @@
 #include "game/frame/LoadingScreen.h"
 #include "game/persistence/InventoryBase.h"
 #include "game/settings/Languages.h"
+#include "scenes/developer/DeveloperScenes.h"
 #include "scenes/screens/PadMenus.h"
 
 namespace scenes {
@@ -25,6 +26,9 @@ void RegisterScenes() {
     Register(kSplashScene, BuildSplashScene);
     Register(kTitleScene, BuildTitleScene);
     Register(kShopScene, BuildShopScene);
+    Register("Customizer", BuildCustomizerScene);
+    Register("Catalogue", BuildCatalogueScene);
+    Register("Effects", BuildEffectsScene);
 }
 
 // The developer scenes have no game data to wait for.

@@ -25,6 +25,7 @@
 #include "tools/drive/CardFloorState.h"
 #include "tools/drive/CardState.h"
 #include "tools/drive/CheckoutState.h"
+#include "tools/drive/DeveloperState.h"
 #include "tools/drive/Devices.h"
 #include "tools/drive/LaptopState.h"
 #include "tools/drive/Lookup.h"
@@ -128,6 +129,10 @@ const std::map<std::string, std::function<Json()>, std::less<>> kFields{
     {"settings", SettingsState},
     {"selected", SelectedControl},
 
+    // The developer scenes.
+    {"customizer", CustomizerState},
+    {"options", OptionsState},
+    {"effects", EffectsState},
     // The player.
     {"mode", OfPlayer([](const Player& player) { return Json(EnumName(player.m_CurrentGameState)); })},
     {"uiMode", OfPlayer([](const Player& player) { return Json(player.IsInUIMode()); })},
