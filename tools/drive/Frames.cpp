@@ -66,9 +66,13 @@ void Shoot(const std::string& file) {
 }
 
 Json TakeStats() {
-    return {{"frames", std::exchange(frameCount, 0)},          {"stepMs", Summary(std::exchange(stepTimes, {}))},
-            {"drawMs", Summary(std::exchange(drawTimes, {}))}, {"drawCalls", Renderer::LastFrame().drawCalls},
-            {"triangles", Renderer::LastFrame().triangles},    {"peakRssMb", Device::PeakMemoryMb()}};
+    return {{"frames", std::exchange(frameCount, 0)},
+            {"stepMs", Summary(std::exchange(stepTimes, {}))},
+            {"drawMs", Summary(std::exchange(drawTimes, {}))},
+            {"drawCalls", Renderer::LastFrame().drawCalls},
+            {"triangles", Renderer::LastFrame().triangles},
+            {"peakRssMb", Device::PeakMemoryMb()},
+            {"rssMb", Device::ResidentMemoryMb()}};
 }
 
 }  // namespace frames

@@ -6,6 +6,9 @@
 #include <SDL.h>
 #include <malloc.h>
 #include <sys/resource.h>
+#include <unistd.h>
+
+#include <fstream>
 
 namespace Device {
 
@@ -15,6 +18,12 @@ double PeakMemoryMb() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_maxrss) / 1024;
+}
+
+double ResidentMemoryMb() {
+    double allPages = 0, residentPages = 0;
+    std::ifstream("/proc/self/statm") >> allPages >> residentPages;
+    return residentPages * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
 float DotsPerInch() {

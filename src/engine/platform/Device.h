@@ -7,6 +7,8 @@ namespace Device {
 int MemoryMb();
 /// The most memory that this process has held.
 double PeakMemoryMb();
+/// What it holds now.
+double ResidentMemoryMb();
 float DotsPerInch();
 std::string AppVersion();
 void KeepScreenAwake(bool isAwake);

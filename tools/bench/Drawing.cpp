@@ -1,0 +1,106 @@
+#include "engine/platform/Device.h"
+#include "engine/render/Renderer.h"
+#include "tools/bench/Bench.h"
+#include "tools/bench/Session.h"
+
+#include <span>
+
+namespace {
+
+using session::Shop;
+
+// Places to look round from: the street, the corners and aisles of the shop, the warehouse.
+const Vec3 kFirstRoomTour[] = {plan::kPlayerSpawn.position, {0, 0, -1}, {0, 0, 1.5f}, {-2.8f, 0, 5}, {2, 0, 10.4f}};
+const Vec3 kLateShopTour[] = {plan::kPlayerSpawn.position,
+                              {0, 0, 1.5f},
+                              {-3.5f, 0, 0.5f},
+                              {-3, 0, 10.6f},
+                              {4.8f, 0, 4.8f},
+                              {4.8f, 0, 14.6f},
+                              {10, 0, 1},
+                              {11.4f, 0, 8.5f},
+                              {11.4f, 0, 14.6f},
+                              {14, 0, 5.2f},
+                              {18, 0, 1.5f},
+                              {20.8f, 0, 8},
+                              {23.4f, 0, 0.6f},
+                              {23.4f, 0, 14.8f},
+                              {12, 0, -7.5f},
+                              {26, 0, -7.5f},
+                              {-8, 0, 1},
+                              {-14, 0, -7.5f}};
+
+constexpr int kDirections = 12;
+// The game decides what to show over several frames.
+constexpr int kSettlingSteps = 6;
+
+struct View {
+    plan::Spot spot;
+    FrameStats stats;
+    double firstSightMs;
+};
+
+void Settle(plan::Spot spot) {
+    session::StandAt(spot);
+    for (int step = 0; step < kSettlingSteps; ++step) session::Step();
+}
+
+std::vector<View> LookRound(std::span<const Vec3> places) {
+    std::vector<View> views;
+    for (const Vec3& place : places) {
+        for (int direction = 0; direction < kDirections; ++direction) {
+            const plan::Spot spot{place, 360.f * float(direction) / kDirections};
+            Settle(spot);
+            const double firstSightMs = session::Draw();
+            views.push_back({spot, Renderer::LastFrame(), firstSightMs});
+        }
+    }
+    return views;
+}
+
+double MedianDrawing(plan::Spot spot) {
+    Settle(spot);
+    std::vector<double> frames;
+    for (int frame = 0; frame < 2 * session::kFramesASecond; ++frame) {
+        session::Step();
+        frames.push_back(session::Draw());
+    }
+    return Percentile(frames, 0.5);
+}
+
+std::string Describe(const View& view) {
+    return fmt::format("(x {}, z {}, yaw {})", view.spot.position.x, view.spot.position.z, view.spot.yaw);
+}
+
+/// Gives the views of the tour.
+std::vector<View> MeasureDrawing(Bench& bench, Shop shop, std::span<const Vec3> tour, double budgetMs) {
+    const std::string name = shop == Shop::Late ? "late shop" : "starting shop";
+    session::Start();
+    session::DrawEveryFrame();
+    session::EnterShop(shop);
+    session::SkipDrawing([] {
+        session::WaitForCrowd();
+        session::Wait(10);
+    });
+
+    bench.Report("drawing the " + name + ", starting view", MedianDrawing(plan::kPlayerSpawn), budgetMs, "ms");
+    const std::vector<View> views = LookRound(tour);
+    const View fullest = std::ranges::max(views, {}, [](const View& view) { return view.stats.triangles; });
+    bench.Report("drawing the " + name + ", fullest view", MedianDrawing(fullest.spot), budgetMs, "ms");
+    bench.Note("longest frame on a first tour of it", std::ranges::max(views, {}, &View::firstSightMs).firstSightMs,
+               "ms");
+    return views;
+}
+
+}  // namespace
+
+void MeasureStartingShopDrawing(Bench& bench) { MeasureDrawing(bench, Shop::Starting, kFirstRoomTour, 33); }
+
+void MeasureLateShopDrawing(Bench& bench) {
+    const std::vector<View> views = MeasureDrawing(bench, Shop::Late, kLateShopTour, 60);
+    const View calls = std::ranges::max(views, {}, [](const View& view) { return view.stats.drawCalls; });
+    const View triangles = std::ranges::max(views, {}, [](const View& view) { return view.stats.triangles; });
+    bench.Report("most draw calls " + Describe(calls), calls.stats.drawCalls, 300, "");
+    bench.Report("most triangles " + Describe(triangles), triangles.stats.triangles, 100000, "");
+    bench.Report("peak memory", Device::PeakMemoryMb(), 500, "MB");
+}
