@@ -24,6 +24,7 @@
 #include "scenes/shop/ShopFloor.h"
 #include "scenes/shop/Staff.h"
 #include "scenes/templates/Cards.h"
+#include "scenes/tutorial/Tutorial.h"
 
 namespace scenes {
 
@@ -68,6 +69,8 @@ void BuildShopScene([[maybe_unused]] Node& root) {
     BuildSaveSlots(root);
     BuildSettings(root);
     BuildCardPickers(root);
+
+    BuildTutorial(root);
 }
 
 }  // namespace scenes

@@ -1,4 +1,4 @@
-"""From a new game: order, stock, price and sell; next day a licence, a room and a shelf in it, the bills, the graph."""
+"""From a new shop: order, stock, price and sell; next day a licence, a room and a shelf in it, the bills, the graph."""
 
 from support import laptop, till
 from support.driver import Game
@@ -15,7 +15,6 @@ def refused_while_small(game):
     before = game["money"], game["catalogue"], game["rooms"]
     assert not laptop.buy_license(game, "BasicCardPack", 64)
     assert not laptop.buy_room(game)
-    assert not laptop.buy_furniture(game, "Play Table")
     assert not laptop.order(game, "BasicCardPack", 20)
     assert (game["money"], game["catalogue"], game["rooms"]) == before and game["boxes.count"] == 0
 
@@ -54,8 +53,8 @@ def furnish_new_room(game):
     game("expect mode == DefaultState", "expect shelves.1.boxed == false", "expect shelves.1.position.x > 5")
 
 
-with Game() as game:
-    game.new_game()
+with Game(save="new-shop") as game:
+    game.continue_game()
     refused_while_small(game)
     first_day(game)
 

@@ -6,6 +6,7 @@
 #include "engine/platform/Window.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/frame/DoLoading.h"
 #include "game/frame/GameInstance.h"
@@ -22,6 +23,7 @@
 #include "game/shop/InteractablePackagingBox_Shelf.h"
 #include "game/shop/Item.h"
 #include "game/shop/ShelfCompartment.h"
+#include "game/tutorial/TutorialHandler.h"
 #include "tools/drive/CardFloorState.h"
 #include "tools/drive/CardState.h"
 #include "tools/drive/CheckoutState.h"
@@ -38,9 +40,22 @@ namespace {
 
 bool IsReady() { return !LoadingScreen::IsBusy() && !(DoLoading::Instance && DoLoading::Instance->IsShown()); }
 
+Json CentreOf(const Widget& widget) {
+    const Vec2 point = devices::FlipY(widget.ScreenRect().Center());
+    return {point.x, point.y};
+}
+
 Json Pointer() {
     const Vec2 point = devices::FlipY(Input::PointerPosition());
     return {point.x, point.y};
+}
+
+Json Guide() {
+    const TutorialHandler* guide = TutorialHandler::Find();
+    if (!guide) return {};
+    return {{"step", guide->IsShowing(guide->currentStepIndex) ? Json(guide->currentStepIndex) : Json()},
+            {"blocker", guide->blockerPanel->IsActive()},
+            {"ring", guide->highlightEffectInstance->IsActive() ? CentreOf(*guide->highlightEffectInstance) : Json()}};
 }
 
 using Player = InteractionPlayerController;
@@ -140,6 +155,8 @@ const std::map<std::string, std::function<Json()>, std::less<>> kFields{
     {"hand", OfPlayer(Hand)},
     {"carried", OfPlayer(Carried)},
     {"task", [] { return Json(CPlayerData::m_TutorialIndex); }},
+    {"shopName", [] { return Json(CPlayerData::m_PlayerName); }},
+    {"guide", Guide},
     {"gamepadMode", [] { return Json(InputManager::m_IsControllerActive); }},
 
     // The shop.

@@ -8,9 +8,13 @@
 #include "game/management/RestockManager.h"
 #include "game/persistence/CSaveLoad.h"
 #include "game/persistence/InventoryBase.h"
+#include "game/tutorial/IntroHandler.h"
+#include "game/tutorial/TutorialHandler.h"
 
 namespace save {
 namespace {
+
+constexpr int kPastTheGuidedSteps = 100;
 
 std::map<std::string, std::function<void()>>& Registry() {
     static std::map<std::string, std::function<void()>> fixtures;
@@ -25,7 +29,9 @@ void StartFromNewGame() {
     FinishTasks(4);
     AddObject(EObjectType::CashCounter, plan::kCounter);
     AddObject(EObjectType::Trashbin, plan::kBin);
-    // PENDING(TutorialHandler): the preferences that mark the intro and the guided steps as done.
+    IntroHandler::SetTutorialToComplete();
+    Preferences::SetInt(TutorialHandler::kCurrentStepKey, kPastTheGuidedSteps);
+    Preferences::SetString(TutorialHandler::kCallerListKey, "NameYourShop,OpenLaptopFirstTime");
 }
 
 void CountAsOwned(ItemTypeAmount goods) { CPlayerData::AddCurrentTotalItemCount(goods.itemType, goods.amount); }

@@ -44,7 +44,9 @@ void CardShelf::OnStartMoveObject() {
 
 void CardShelf::OnPlacedMovedObject() {
     InteractableObject::OnPlacedMovedObject();
-    if (m_ObjectType == EObjectType::CardShelf) TutorialManager::AddTaskValue(ETutorialTaskCondition::BuyCardShelf, 1);
+    // Being put into its box, as when it is bought, also ends here.
+    if (m_ObjectType == EObjectType::CardShelf && !m_IsBoxedUp)
+        TutorialManager::AddTaskValue(ETutorialTaskCondition::BuyCardShelf, 1);
 }
 
 void CardShelf::BoxUpObject(bool holdBox) {

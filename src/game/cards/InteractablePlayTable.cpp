@@ -68,7 +68,9 @@ void InteractablePlayTable::StartMoveObject() {
 
 void InteractablePlayTable::OnPlacedMovedObject() {
     InteractableObject::OnPlacedMovedObject();
-    if (m_ObjectType == EObjectType::PlayTable) TutorialManager::AddTaskValue(ETutorialTaskCondition::BuyPlayTable, 1);
+    // Being put into its box, as when it is bought, also ends here.
+    if (m_ObjectType == EObjectType::PlayTable && !m_IsBoxedUp)
+        TutorialManager::AddTaskValue(ETutorialTaskCondition::BuyPlayTable, 1);
     EvaluateValidStandLoc();
 }
 

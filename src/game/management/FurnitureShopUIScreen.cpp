@@ -49,6 +49,10 @@ void FurnitureShopConfirmPurchaseScreen::UpdateData(FurnitureShopUIScreen* scree
     m_PriceText->SetText(GameInstance::GetPriceString(m_TotalCost));
 }
 
+bool FurnitureShopConfirmPurchaseScreen::IsOffering(EObjectType type) const {
+    return IsScreenOpen() && ForSale().at(m_Index).objectType == type;
+}
+
 void FurnitureShopConfirmPurchaseScreen::OnPressConfirmCheckout() {
     if (m_TotalCost <= 0) return NotEnoughResourceTextPopup::ShowText(ENotEnoughResourceText::NothingInCart);
     if (!Purchase::CheckMoney(m_TotalCost)) return;

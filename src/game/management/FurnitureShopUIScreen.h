@@ -36,6 +36,8 @@ class FurnitureShopConfirmPurchaseScreen : public UIScreenBase {
 public:
     void UpdateData(FurnitureShopUIScreen* screen, int index);
     void OnPressConfirmCheckout();
+    /// Whether it is open, and asks about that piece.
+    bool IsOffering(EObjectType type) const;
 
     Ref<ArtImage> m_Image;
     Ref<Label> m_NameText;

@@ -43,6 +43,8 @@ public:
 
     void UpdateData(RestockItemScreen* screen, const Cart& cart, bool hasItemRemoved);
     void OnPressConfirmCheckout();
+    /// With the delivery fee; 0 for an empty cart.
+    float TotalCost() const { return m_TotalCost; }
 
     /// The cart holds as many lines as there are rows.
     std::vector<Ref<RestockCheckoutItemBar>> m_RestockCheckoutItemBarUIList;

@@ -12,6 +12,7 @@
 #include "game/management/SettingScreen.h"
 #include "game/persistence/CPlayerData.h"
 #include "game/player/InputTooltipListDisplay.h"
+#include "game/tutorial/ControllsHandler.h"
 #include "game/tutorial/TutorialHandler.h"
 
 namespace {
@@ -34,6 +35,7 @@ void UI_PhoneScreen::OnOpenScreen() {
     UIScreenBase::OnOpenScreen();
     RunUpdate();
     SetMenuShown(true);
+    if (const ControllsHandler* controls = ControllsHandler::Find()) controls->CloseButton->SetActive(true);
 }
 
 void UI_PhoneScreen::OnCloseScreen() {
@@ -69,7 +71,8 @@ void UI_PhoneScreen::OpenApp(UIScreenBase* app) {
 
 void UI_PhoneScreen::OnPressBuyProductBtn() {
     OpenApp(PhoneManager::Instance()->m_RestockItemScreen);
-    if (TutorialHandler* guide = TutorialHandler::Find()) guide->MarkStepCompleted();
+    if (!TutorialHandler::IsShowingInScene(TutorialHandler::kStockAppStep)) return;
+    TutorialHandler::Find()->MarkStepCompleted();
     StartRoutine(ActivateTutorial());
 }
 

@@ -15,8 +15,6 @@ namespace {
 
 constexpr float kControlsFadeSeconds = 0.3f;
 constexpr float kBoxButtonSpacing = 50;
-/// The guided step in which the laptop has to stay open.
-constexpr int kOpenLaptopStep = 2;
 
 int CountBinds(EGameAction action) {
     return InputManager::m_IsControllerActive ? Count(InputManager::GetActionBindedGamepadBtnList(action))
@@ -86,7 +84,9 @@ void InputTooltipListDisplay::ShowStateHints(EGameState state) {
             return ShowTooltip(SortAlbum);
         case EGameState::CashCounterState: return ShowTooltip(ExitCounter);
         case EGameState::PhoneState:
-            if (TutorialHandler::Find() && TutorialHandler::Find()->currentStepIndex == kOpenLaptopStep) return;
+            if (TutorialHandler::Find() &&
+                TutorialHandler::Find()->currentStepIndex == TutorialHandler::kOpenLaptopStep)
+                return;
             Log::Info("Showing Tooltip");
             return ShowTooltip(CloseLaptop);
         case EGameState::HoldSprayState: ShowTooltip(Spray); return ShowTooltip(CancelSpray);

@@ -72,5 +72,6 @@ void InputTooltipUI::ADD_Key_To_Btn() {
 
 void InputTooltipUI::Update() {
     if (m_CurrentGameAction != EGameAction::PutCard) return;
-    if (TutorialHandler* guide = TutorialHandler::Find()) guide->ProceedToNextStep(false, "PickupCard");
+    if (TutorialHandler::IsShowingInScene(TutorialHandler::kCarryCardStep))
+        TutorialHandler::Find()->ProceedToNextStep(false, "PickupCard");
 }

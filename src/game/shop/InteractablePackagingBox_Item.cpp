@@ -1,7 +1,6 @@
 #include "game/shop/InteractablePackagingBox_Item.h"
 
 #include "engine/anim/ClipPlayer.h"
-#include "engine/anim/Tween.h"
 #include "engine/ui/Image.h"
 #include "game/frame/SoundManager.h"
 #include "game/management/NotEnoughResourceTextPopup.h"
@@ -273,20 +272,5 @@ void InteractablePackagingBox_Item::ShowTutorial() {
 
 void InteractablePackagingBox_Item::AnimateImage() {
     Image* image = TutorialImage();
-    if (!image || std::exchange(isAnimating, true)) return;
-    Node& node = image->GetNode();
-    const auto fade = [&](float from, float to, float seconds) {
-        return Tween::To(node, from, to, seconds, [image](float alpha) { image->SetAlpha(alpha); });
-    };
-    Tween::KillAll(node);
-    node.SetActive(true);
-    node.SetLocalScale(1);
-    image->SetColor(kWhite);
-    Tween::Sequence(node)
-        .Append(Tween::Scale(node, 1.2f, 0.5f))
-        .Join(fade(1, 0, 0.5f))
-        .AppendInterval(0.2f)
-        .Append(Tween::Scale(node, 1, 0.01f))
-        .Join(fade(0, 1, 0.01f))
-        .SetLoops(Tween::kForever);
+    if (image && !std::exchange(isAnimating, true)) HudsManager::Pulse(*image);
 }

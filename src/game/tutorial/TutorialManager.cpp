@@ -6,6 +6,7 @@
 #include "game/frame/CEventManager.h"
 #include "game/frame/Events.h"
 #include "game/persistence/CPlayerData.h"
+#include "game/tutorial/ShopRenamer.h"
 #include "game/tutorial/TutorialSubGroup.h"
 
 namespace {
@@ -33,10 +34,9 @@ void TutorialManager::WhenEnabled() { CEventManager::AddListener(this, &Tutorial
 void TutorialManager::WhenDisabled() { CEventManager::RemoveListener(this, &TutorialManager::OnGameDataFinishLoaded); }
 
 void TutorialManager::OnGameDataFinishLoaded(const CEventPlayer_GameDataFinishLoaded&) {
-    // PENDING(ShopRenamer): at position 0, show the target indicator and call `SetIsTutorial` in place of this line.
-    if (CPlayerData::m_TutorialIndex == 0) CPlayerData::m_TutorialIndex = 1;
-
-    if (m_TutorialTargetIndicator) m_TutorialTargetIndicator->SetActive(false);
+    const bool isUnnamed = CPlayerData::m_TutorialIndex == 0;
+    if (m_TutorialTargetIndicator) m_TutorialTargetIndicator->SetActive(isUnnamed);
+    if (isUnnamed && m_ShopRenamer) m_ShopRenamer->SetIsTutorial();
     for (const TutorialData& total : CPlayerData::m_TutorialDataList)
         CountOnCards(total.tutorialTaskCondition, total.value);
     m_HasReplayedTotals = true;

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+class ShopRenamer;
 class WidgetGroup;
 class TutorialSubGroup;
 struct CEventPlayer_GameDataFinishLoaded;
@@ -19,6 +20,7 @@ public:
     /// Shows the first unfinished card and stores its position, counted from 1, in the player state.
     void EvaluateTaskVisibility();
 
+    Ref<ShopRenamer> m_ShopRenamer;
     /// Points a new player to the naming spot.
     Ref<Node> m_TutorialTargetIndicator;
     std::vector<Ref<TutorialSubGroup>> m_TutorialSubGroupList;

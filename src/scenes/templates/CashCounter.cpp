@@ -7,6 +7,7 @@
 #include "engine/nav/NavCut.h"
 #include "game/shop/InteractableCashierCounter.h"
 #include "scenes/templates/FurnitureFrame.h"
+#include "scenes/templates/Marker.h"
 #include "scenes/templates/Money.h"
 
 namespace scenes {
@@ -98,6 +99,7 @@ InteractableObject& BuildCashCounter(Node& node, EObjectType type) {
     counter.m_GameActionInputDisplayList.push_back(EGameAction::StartCounter);
     ReserveCashierRoom(counter);
     AddQueue(counter);
+    counter.hud = AddMarker(node, "CounterHint", {0, kTop + 0.45f, 0});
     AddAnchors(counter, node.AddChild("CashierFrame", {}, Yaw(180)));
 
     Node& props = node.Find("Model")->AddChild("Props", {}, Yaw(180));

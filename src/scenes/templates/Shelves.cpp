@@ -3,7 +3,6 @@
 #include "art/furniture/Cartons.h"
 #include "art/furniture/Fixtures.h"
 #include "art/furniture/Shelving.h"
-#include "engine/anim/ClipPlayer.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/shop/InteractablePriceTag.h"
 #include "game/shop/InteractableStorageCompartment.h"
@@ -12,6 +11,7 @@
 #include "game/shop/WarehouseShelf.h"
 #include "scenes/templates/FurnitureFrame.h"
 #include "scenes/templates/Labels.h"
+#include "scenes/templates/Marker.h"
 
 namespace scenes {
 namespace {
@@ -46,15 +46,6 @@ void AddTag(ShelfCompartment& compartment, const art::Bay& bay, std::vector<EGam
     tag.m_GameActionInputDisplayList = std::move(actions);
     AddTagPaper(tag, kRailLabelSize);
     compartment.m_InteractablePriceTagList.push_back(tag);
-}
-
-Node& AddMarker(Node& shelf, std::string name, Vec3 position) {
-    Node& marker = shelf.AddChild(std::move(name), position);
-    static const Clip bob = Clip("Bob", 1.2f).Loop().Position("Arrow", {{0, {}}, {0.6f, {0, 0.12f, 0}}, {1.2f, {}}});
-    art::AddModel(marker, "Arrow", art::HintArrow());
-    marker.Add<ClipPlayer>().Add(bob).m_PlayOnEnable = true;
-    marker.SetActive(false);
-    return marker;
 }
 
 Shelf& BuildShelf(Node& node, EObjectType type, bool isForSale) {

@@ -1,0 +1,157 @@
+#include "game/tutorial/HudsManager.h"
+
+#include "engine/platform/Preferences.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/frame/Events.h"
+#include "game/persistence/CPlayerData.h"
+#include "game/player/InteractionPlayerController.h"
+#include "game/shop/InteractableCashierCounter.h"
+#include "game/shop/Shelf.h"
+#include "game/shop/ShelfManager.h"
+#include "game/tutorial/ControllsHandler.h"
+#include "game/tutorial/TutorialCaller.h"
+#include "game/tutorial/TutorialHandler.h"
+#include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/TutorialSubGroup.h"
+
+namespace {
+
+constexpr float kRunDelay = 3;
+
+// Furniture can be sold, so it is looked up whenever it is needed.
+InteractableCashierCounter* FirstCounter() {
+    const ShelfManager* registry = ShelfManager::Find();
+    return registry && !registry->m_CashierCounterList.empty() ? registry->m_CashierCounterList.front().Get() : nullptr;
+}
+
+void ShowCounterHud(bool isShown) {
+    if (FirstCounter() && FirstCounter()->hud) FirstCounter()->hud->SetActive(isShown);
+}
+
+void ShowPickupHud(bool isShown) {
+    const ShelfManager* registry = ShelfManager::Find();
+    if (!registry || registry->m_ShelfList.empty()) return;
+    if (Node* marker = registry->m_ShelfList.front()->PickupItemHud) marker->SetActive(isShown);
+}
+
+bool IsCardFinished(int place) { return TutorialManager::Instance()->m_TutorialSubGroupList.at(place)->IsTaskFinish(); }
+
+}  // namespace
+
+void HudsManager::WhenCreated() {
+    if (Find() != this) return DestroyComponent();
+    furnitureTutorialCaller->GetNode().SetActive(false);
+    furnitureButton->OnClick(*furnitureTutorialCaller, &TutorialCaller::SetTutorialStatus);
+}
+
+void HudsManager::WhenEnabled() { CEventManager::AddListener(this, &HudsManager::OnGameDataFinishLoaded); }
+
+void HudsManager::WhenDisabled() { CEventManager::RemoveListener(this, &HudsManager::OnGameDataFinishLoaded); }
+
+void HudsManager::Update() {
+    if (!m_IsLoaded) return;
+    const int position = CPlayerData::m_TutorialIndex;
+    if (std::exchange(m_TaskPosition, position) != position) LeaveTaskPosition();
+    ActivateTutorial(position);
+
+    const auto* player = InteractionPlayerController::Find();
+    if (player && !player->m_IsHoldBoxMode) TrashBinHudStatus(false);
+}
+
+// Positions can be skipped, so none may count on the next one to clear up after it.
+void HudsManager::LeaveTaskPosition() {
+    ShopOpenHudStatus(false);
+    ShowCounterHud(false);
+    ShowPickupHud(false);
+    trackPadTutorialHandler->SetActive(false);
+    m_DelayedRun.Stop();
+    SetActivationSatus(false);
+}
+
+void HudsManager::ActivateTutorial(int index) {
+    switch (index) {
+        case kOpenShopTask: return ShopOpenHudStatus(!IsCardFinished(kOpenShopTask));
+        case kCounterTask: ShowCounterHud(true); return ShopOpenHudStatus(false);
+        case kOpenPackTask: return ShowPickupHud(true);
+        case kOpenPackTask + 1: return ShowPickupHud(false);
+        case kPlayTableTask: return IntroduceFurniture(TutorialHandler::kPlayTableStep);
+        case kCardShelfTask: return IntroduceFurniture(TutorialHandler::kCardShelfStep);
+        case kShowCardTask: return PutCardsOnShelf();
+        default: return;
+    }
+}
+
+bool HudsManager::IsServingCustomers() { return FirstCounter() && FirstCounter()->IsMannedByPlayer(); }
+
+/// False when the run has begun already, or has to wait.
+bool HudsManager::BeginRun() { return !IsServingCustomers() && !std::exchange(IsActivated, true); }
+
+void HudsManager::IntroduceFurniture(int step) {
+    if (!BeginRun()) return;
+    ControllsHandler& controls = *ControllsHandler::Instance();
+    controls.FurnitureButton->SetActive(true);
+    if (step == TutorialHandler::kCardShelfStep) {
+        TutorialHandler::Instance()->CardShelfButton->SetActive(true);
+        controls.HandleAlbumButton(true);
+    }
+    if (TutorialHandler::Instance()->IsFinished()) return;
+    m_DelayedRun = CallLater(kRunDelay, [this, step] {
+        TutorialHandler& guide = *TutorialHandler::Instance();
+        laptopTutorialCaller->lookForInput = true;
+        guide.inputStepCounter = 0;
+        guide.DeleteCallerId(laptopTutorialCaller->CallerId);
+        guide.DeleteCallerId(furnitureTutorialCaller->CallerId);
+        ShowRunsFirstStep(step);
+        ShowPickupHud(false);
+    });
+}
+
+void HudsManager::PutCardsOnShelf() {
+    if (!BeginRun() || TutorialHandler::Instance()->IsFinished()) return;
+    trackPadTutorialHandler->SetActive(true);
+    m_DelayedRun = CallLater(kRunDelay, [this] {
+        // From here on a look round would pass the album's step unread.
+        trackPadTutorialHandler->SetActive(false);
+        TutorialHandler::Instance()->DeleteCallerId("Album");
+        ShowRunsFirstStep(TutorialHandler::kAlbumStep);
+    });
+}
+
+void HudsManager::ShowRunsFirstStep(int step) {
+    TutorialHandler& guide = *TutorialHandler::Instance();
+    guide.ProceedToStep(step, true);
+    guide.SetHighlighterPrefebSize(0.75f);
+    Preferences::SetInt("TutorialCountStep", step);
+}
+
+void HudsManager::PickPackageTutorialStatus(int index) {
+    if (!IsCardFinished(index)) TutorialHandler::Instance()->ProceedToStep(TutorialHandler::kPlayTableStep, true);
+}
+
+void HudsManager::DeactivateTutorialInstructionText() {
+    if (TutorialInstructionText) TutorialInstructionText->SetText("").SetActive(false);
+}
+
+void HudsManager::AnimateImage() {
+    if (!std::exchange(isAnimating, true)) Pulse(*tutorialImage);
+}
+
+void HudsManager::Pulse(Image& image) {
+    Node& node = image;
+    const auto fade = [&](float from, float to, float seconds) {
+        return Tween::To(node, from, to, seconds, [&image](float alpha) { image.SetAlpha(alpha); });
+    };
+    Tween::KillAll(node);
+    node.SetActive(true);
+    node.SetLocalScale(1);
+    image.SetColor(kWhite);
+    Tween::Sequence(node)
+        .Append(Tween::Scale(node, 1.2f, 0.5f))
+        .Join(fade(1, 0, 0.5f))
+        .AppendInterval(0.2f)
+        .Append(Tween::Scale(node, 1, 0.01f))
+        .Join(fade(0, 1, 0.01f))
+        .SetLoops(Tween::kForever);
+}

@@ -1,0 +1,202 @@
+// How the current step looks in this frame.
+
+#include "engine/core/Lists.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Surface.h"
+#include "game/management/EndOfDayReportScreen.h"
+#include "game/player/InputTooltipListDisplay.h"
+#include "game/player/InputTooltipUI.h"
+#include "game/player/InteractionPlayerController.h"
+#include "game/tutorial/TutorialHandler.h"
+
+namespace {
+
+constexpr float kBlockerAlpha = 0.9f;
+constexpr float kRingGap = 8;
+constexpr float kTextGap = 26;
+constexpr float kEdgeMargin = 20;
+/// Above the buttons along the lower edge.
+constexpr float kTextHeight = 140;
+constexpr float kSwayDistance = 10;
+constexpr float kTextFadeRate = 6;
+
+Rect RectIn(const Node& frame, const Widget& widget) {
+    const Rect onScreen = widget.ScreenRect();
+    return {Vec2(frame.ToLocal({onScreen.min, 0})), Vec2(frame.ToLocal({onScreen.max, 0}))};
+}
+
+bool IsPlayerInScreen() {
+    const auto* player = InteractionPlayerController::Find();
+    return player && player->IsInUIMode();
+}
+
+/// The till and the report need all of the screen, and all of the player's mind.
+bool IsPlayerOccupied() {
+    const auto* player = InteractionPlayerController::Find();
+    return (player && player->m_IsCashCounterMode) ||
+           (EndOfDayReportScreen::Find() && EndOfDayReportScreen::IsActive());
+}
+
+}  // namespace
+
+void TutorialHandler::Present(const TutorialStep& step) {
+    if (step.scrollView && m_HoldsInPlace) step.scrollView->SetLocalPosition(step.scrollviewAnimatePos);
+    const TutorialStep* pointedAt = IsPlayerOccupied() ? nullptr : StepToPointAt(step);
+    const Widget* target = pointedAt && pointedAt->uiTarget ? pointedAt->uiTarget->Get<Widget>() : nullptr;
+
+    // The way back is only pointed out: whoever has left a step is free to stay away.
+    if (pointedAt != &step || !target) {
+        ReleaseTarget();
+    } else if (m_HasBlocker) {
+        Block(step);
+    } else {
+        SingleOut(step);
+    }
+    if (highlightEffectInstance) highlightEffectInstance->SetActive(target);
+    if (highlightEffectInstance && target) ShowRing(*pointedAt, *target);
+
+    if (IsPlayerOccupied()) return instructionPanel->SetActive(false);
+    if (pointedAt) return ShowInstruction(*pointedAt, target);
+    if (!step.IsPossible() && !step.waitingText.empty()) {
+        ShowText(step.waitingText);
+        instructionPanel->SetActive(!IsPlayerInScreen());
+        return PlaceText(nullptr);
+    }
+    ShowInstruction(IsPlayerInScreen() ? step : tutorialSteps.at(currentStepIndex - step.wayBack), nullptr);
+}
+
+/// The step itself or, failing that, the latest one on the way to it that can be done now.
+const TutorialStep* TutorialHandler::StepToPointAt(const TutorialStep& step) {
+    if (!step.IsPossible() && !step.waitingText.empty()) return nullptr;
+    for (int back = 0; back <= step.wayBack; ++back) {
+        const TutorialStep& candidate = tutorialSteps.at(currentStepIndex - back);
+        if (candidate.IsPossible() && IsInReach(candidate)) return &candidate;
+    }
+    return nullptr;
+}
+
+/// Whether a press on the target's own place would reach it, were it not for the blocker.
+bool TutorialHandler::IsInReach(const TutorialStep& step) {
+    if (!step.uiTarget) return true;
+    const Widget* place = m_Lift.PlaceOf(*step.uiTarget);
+    if (!place || !step.uiTarget->IsActive() || !place->GetNode().IsActiveInHierarchy()) return false;
+
+    WidgetGroup& blocker = blockerPanel->GetNode().GetOrAdd<WidgetGroup>();
+    blocker.blocksPointer = false;
+    const Widget* hit = Surface::WidgetAt(place->ScreenRect().Center(), true);
+    blocker.blocksPointer = true;
+    return hit && hit->GetNode().IsWithin(*place);
+}
+
+void TutorialHandler::Block(const TutorialStep& step) {
+    Node& lifted = step.uiTargetParent ? *step.uiTargetParent : *step.uiTarget;
+    if (m_Lift.Lifted() == &lifted) {
+        if (m_HoldsInPlace) m_Lift.FollowPlaceholder();
+        return;
+    }
+    blockerPanel->SetAlpha(kBlockerAlpha);
+    m_Lift.Lift(lifted, *blockerPanel);
+    if (blockerMenu) blockerMenu->SetEnabled(step.uiTarget->Get<Button>());
+    blockerPanel->SetActive(true);
+}
+
+void TutorialHandler::SingleOut(const TutorialStep& step) {
+    if (m_SingledOut == step.uiTarget) return;
+    m_SingledOut = step.uiTarget;
+    m_Pulse = Tween::Scale(*m_SingledOut, 1.1f, 0.5f).SetEase(Ease::Linear).SetLoops(Tween::kForever, LoopType::Yoyo);
+    for (Node* other : ButtonsInteraction) {
+        Button* button = other->Get<Button>();
+        if (other == m_SingledOut || (!button && !other->IsActive())) continue;
+        m_SwitchedOff.push_back(other);
+        if (button) {
+            button->SetInteractable(false);
+        } else {
+            other->SetActive(false);
+        }
+    }
+    if (Button* button = m_SingledOut->Get<Button>()) button->SetInteractable(true);
+    if (IsIndexOf(laptopButtonsIndicator, step.indicatorIndex))
+        laptopButtonsIndicator[step.indicatorIndex]->SetActive(true);
+}
+
+/// Undoes `Block` and `SingleOut`.
+void TutorialHandler::ReleaseTarget() {
+    m_Lift.PutBack();
+    blockerPanel->SetActive(false);
+
+    m_Pulse.Kill();
+    if (Node* target = std::exchange(m_SingledOut, nullptr)) target->SetLocalScale(1);
+    for (Node* other : std::exchange(m_SwitchedOff, {})) {
+        if (Button* button = other->Get<Button>()) {
+            button->SetInteractable(true);
+        } else {
+            other->SetActive(true);
+        }
+    }
+    for (Node* mark : laptopButtonsIndicator) mark->SetActive(false);
+}
+
+// The ring always goes round its target; its scale sets only how bold it is.
+void TutorialHandler::ShowRing(const TutorialStep& step, const Widget& target) {
+    Node& ring = *highlightEffectInstance;
+    const Rect area = RectIn(*ring.Parent(), target);
+    const Vec2 size = (area.Size() + 2 * kRingGap) / ring.LocalScale().x;
+    highlightEffectInstance->Size(size.x, size.y);
+    ring.SetLocalPosition({area.Center() + step.highlighterOffset, 0});
+}
+
+void TutorialHandler::ShowInstruction(const TutorialStep& step, const Widget* target) {
+    ShowText(step.instructionText, step.detail ? step.detail() : "", target ? EGameAction::None : step.action);
+    PlaceText(target);
+}
+
+void TutorialHandler::ShowText(const std::string& term, const std::string& detail, EGameAction action) {
+    WidgetGroup& group = instructionPanel->GetNode().GetOrAdd<WidgetGroup>();
+    const bool isNew = !instructionPanel->IsActive() || instructionTextUI->Term() != term;
+    // A step that is done as soon as it is shown passes unseen.
+    group.opacity = !m_IsShown ? 1 : isNew ? 0 : MoveTowards(group.opacity, 1, kTextFadeRate * Time::RealDelta());
+    if (isNew) instructionTextUI->SetTerm(term);
+    instructionPanel->SetActive(true);
+
+    if (detailTextUI) detailTextUI->SetText(detail).SetActive(!detail.empty());
+    if (!actionHint) return;
+    actionHint->SetActive(action != EGameAction::None);
+    if (action != EGameAction::None) InputTooltipListDisplay::Instance()->UpdateTooltip(*actionHint, action);
+}
+
+/// Above or below the target, whichever has more room, and within the window.
+void TutorialHandler::PlaceText(const Widget* target) {
+    Node& panel = *instructionPanel;
+    const Rect window = instructionPanel->GetCanvas()->LocalRect();
+    instructionPanel->LayOutNow();
+    const Vec2 half = instructionPanel->GetSize() / 2.0f;
+    Vec2 centre{window.Center().x, window.min.y + kTextHeight};
+    if (target) {
+        const Rect area = RectIn(*panel.Parent(), *target);
+        const bool isLow = area.Center().y < window.Center().y;
+        centre = {area.Center().x, isLow ? area.max.y + kTextGap + half.y : area.min.y - kTextGap - half.y};
+    }
+    const Vec2 margin = half + kEdgeMargin;
+    panel.SetLocalPosition({glm::min(glm::max(centre, window.min + margin), window.max - margin), 0});
+}
+
+void TutorialHandler::StartSway() {
+    Node& plate = instructionPanel->GetNode().Child(0);
+    const auto sway = [&plate](float x) { plate.SetLocalPosition({x, plate.LocalPosition().y, 0}); };
+    textTween = Tween::To(plate, -kSwayDistance / 2, kSwayDistance / 2, 0.5f, sway)
+                    .SetEase(Ease::InOutSine)
+                    .SetLoops(Tween::kForever, LoopType::Yoyo);
+}
+
+void TutorialHandler::HideStep() {
+    m_IsShown = m_MayResume = m_HoldsInPlace = false;
+    m_HideFarewell.Stop();
+    textTween.Kill();
+    ReleaseTarget();
+    instructionPanel->SetActive(false);
+    if (highlightEffectInstance) highlightEffectInstance->SetActive(false);
+}

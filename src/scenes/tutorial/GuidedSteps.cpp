@@ -1,0 +1,289 @@
+// The guided steps, and the callers that notice when each is done.
+
+#include "engine/core/Lists.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Locale.h"
+#include "engine/ui/Kit.h"
+#include "game/cards/CardShelf.h"
+#include "game/cards/InteractablePlayTable.h"
+#include "game/management/FurnitureShopUIScreen.h"
+#include "game/management/Purchase.h"
+#include "game/management/RestockItemAddToCartScreen.h"
+#include "game/management/RestockItemCheckoutScreen.h"
+#include "game/management/RestockItemScreen.h"
+#include "game/management/UI_PhoneScreen.h"
+#include "game/persistence/CPlayerData.h"
+#include "game/persistence/InventoryBase.h"
+#include "game/player/InputManager.h"
+#include "game/player/InputTooltipListDisplay.h"
+#include "game/player/InputTooltipUI.h"
+#include "game/player/InteractionPlayerController.h"
+#include "game/shop/ShelfManager.h"
+#include "game/tutorial/HudsManager.h"
+#include "game/tutorial/IntroHandler.h"
+#include "game/tutorial/TutorialCaller.h"
+#include "game/tutorial/TutorialHandler.h"
+#include "scenes/tutorial/Tutorial.h"
+
+namespace scenes {
+namespace {
+
+using Guide = TutorialHandler;
+using Test = std::function<bool()>;
+
+constexpr float kNextStepDelay = 0.15f;
+/// The laptop takes a second to open.
+constexpr float kLaptopDelay = 1.1f;
+constexpr float kAlbumDelay = 0.7f;
+
+int Task() { return CPlayerData::m_TutorialIndex; }
+
+const InteractionPlayerController& Player() { return *InteractionPlayerController::Instance(); }
+
+std::function<std::string()> Say(const char* term) {
+    return [term] { return Tr(term); };
+}
+
+std::string HowToWalk() {
+    using enum EGameAction;
+    if (InputManager::m_IsControllerActive) return Tr("Walk with the left stick, look with the right");
+    if (Input::HasBeenTouched()) return Tr("Walk with the stick, drag to look round");
+    std::string keys;
+    for (const EGameAction action : {MoveForward, MoveLeft, MoveBackward, MoveRight}) {
+        const std::vector<KeyCode> bound = InputManager::GetActionBindedKeyList(action);
+        if (!bound.empty()) keys += InputManager::GetKeycodeName(bound.front()) + " ";
+    }
+    return Tr("Walk with XXX, look with the mouse", Trim(keys));
+}
+
+/// Adds the steps in order. Within a run, each leads up to the next.
+class Script {
+public:
+    explicit Script(Guide& guide) : m_Guide(guide) {}
+
+    /// What the steps that follow have in common.
+    void BeginRun(TutorialStep common) {
+        m_Common = std::move(common);
+        m_RunStart = Count(m_Guide.tutorialSteps);
+    }
+
+    TutorialStep& Add(std::string name, std::string term, Node* target = nullptr) {
+        TutorialStep& step = m_Guide.tutorialSteps.emplace_back(m_Common);
+        step.interactionEventName = std::move(name);
+        step.instructionText = std::move(term);
+        step.uiTarget = target;
+        step.wayBack = Last() - m_RunStart;
+        return step;
+    }
+
+    TutorialCaller& AddCaller(std::string id, std::vector<int> steps, float delay = kNextStepDelay) {
+        auto& caller = m_Guide.GetNode().AddChild(id + "Caller").Add<TutorialCaller>();
+        caller.CallerId = std::move(id);
+        caller.steps = std::move(steps);
+        caller.TutorialCallDelay = delay;
+        return caller;
+    }
+
+    /// A caller for the step that was added last.
+    TutorialCaller& AddCaller() { return AddCaller(m_Guide.tutorialSteps.back().interactionEventName, {Last()}); }
+
+    // Steps go by what has happened and not by clicks, since keys and the pad have other ways to the same end.
+    void MoveOnWhen(Test isDone) { Watch(AddCaller(), std::move(isDone), &TutorialCaller::SetTutorialStatus); }
+    void EndRunWhen(Test isDone) {
+        Watch(AddCaller(), std::move(isDone), &TutorialCaller::MarkCurrentTutorialAsCompleted);
+    }
+
+    static void Watch(TutorialCaller& caller, Test isDone, void (TutorialCaller::*then)()) {
+        caller.OnWatch.Add([&caller, isDone, then] {
+            if (isDone()) (caller.*then)();
+        });
+    }
+
+private:
+    int Last() const { return Count(m_Guide.tutorialSteps) - 1; }
+
+    Guide& m_Guide;
+    TutorialStep m_Common;
+    int m_RunStart = 0;
+};
+
+Test IsOpen(const UIScreenBase& screen) {
+    return [&screen] { return screen.IsScreenOpen(); };
+}
+
+Node* InMenu(std::string_view button) { return FindComponent<UI_PhoneScreen>()->GetNode().Find(button); }
+
+TutorialStep& AddLaptopStep(Script& script, std::string name) {
+    Node& hint = FindComponent<InputTooltipListDisplay>()->m_PhoneTooltipUI->GetNode();
+    TutorialStep& step = script.Add(std::move(name), "Open your laptop", &hint);
+    step.action = EGameAction::OpenLaptop;
+    return step;
+}
+
+void AddArrival(Script& script) {
+    script.Add("Intro", "This little shop is yours now").isDue = [] { return !IntroHandler::HasBeenPlayed(); };
+    TutorialStep& walk = script.Add("WalkToSign", "Walk into the golden ring");
+    walk.detail = HowToWalk;
+    walk.isDue = [] { return Task() == 0 && !Player().IsInUIMode(); };
+}
+
+void AddFirstOrder(Script& script) {
+    const auto& menu = *FindComponent<UI_PhoneScreen>();
+    const auto& app = *FindComponent<RestockItemScreen>();
+    const auto& amount = *app.m_RestockItemAddToCartScreen;
+    const auto& checkout = *app.m_RestockItemCheckoutScreen;
+    const Test hasCart = [&checkout] { return checkout.TotalCost() > 0; };
+    const Test canPay = [&checkout, hasCart] { return hasCart() && checkout.TotalCost() <= CPlayerData::m_CoinAmount; };
+    const Test isJustOrdered = [] { return Task() == 1 || Task() == 2; };
+
+    script.BeginRun({.isDue = [] { return Task() == 1; }});
+    AddLaptopStep(script, "OpenLaptop").detail = Say("Your shelves are bare: time to order some cards");
+    script.Add("StockApp", "Choose Order Stock", InMenu("Order Stock")).indicatorIndex = 0;
+
+    Node* offer = app.GetNode().Find("Order");
+    TutorialStep& choose = script.Add("ChoosePacks", "Choose the card packs", offer);
+    choose.uiTargetParent = offer->Parent();
+    script.MoveOnWhen([&amount, hasCart] { return amount.IsScreenOpen() || hasCart(); });
+
+    script.Add("AddToCart", "Add one box to your cart", amount.GetNode().Find("Add to Cart"));
+    script.MoveOnWhen(hasCart);
+
+    script.Add("OpenCart", "Open your cart", app.GetNode().Find("Cart")).isPossible = hasCart;
+    script.MoveOnWhen([&checkout, hasCart] { return checkout.IsScreenOpen() && hasCart(); });
+
+    TutorialStep& pay = script.Add("PayOrder", "Pay for your order", checkout.GetNode().Find("Pay"));
+    pay.isPossible = canPay;
+    pay.isDue = isJustOrdered;
+    script.MoveOnWhen([] { return Task() > 1; });
+
+    script.BeginRun({.isDue = isJustOrdered});
+    script.Add("CloseApp", "Go back to the menu", app.GetNode().Find("Back")).detail = Say("Your box is on its way!");
+    script.MoveOnWhen([&app] { return !app.IsScreenOpen(); });
+
+    script.Add("CloseLaptop", "Close your laptop", InMenu("Close laptop"));
+    script.EndRunWhen([&menu] { return !menu.IsScreenOpen(); });
+}
+
+bool CanAfford(EObjectType type) {
+    const FurniturePurchaseData& piece = *InventoryBase::GetFurniturePurchaseData(type);
+    return Purchase::HasLevel(piece.levelRequirement) && piece.price <= CPlayerData::m_CoinAmount;
+}
+
+template <class T>
+bool Owns(const std::vector<Ref<T>>& furniture, EObjectType type) {
+    return std::ranges::any_of(furniture, [type](const T* piece) { return piece->m_ObjectType == type; });
+}
+
+void AddWayToFurniture(Script& script, const std::string& run, const char* reason) {
+    AddLaptopStep(script, run + "Laptop").detail = Say(reason);
+    script.Add(run + "App", "Choose Furniture", InMenu("Furniture")).indicatorIndex = 1;
+}
+
+void AddPlayTable(Script& script) {
+    const auto& app = *FindComponent<FurnitureShopUIScreen>();
+    const auto& question = *app.m_ConfirmPurchaseScreen;
+    const Test isBought = [] { return Owns(ShelfManager::Instance()->m_PlayTableList, EObjectType::PlayTable); };
+    const Test isAffordable = [] { return CanAfford(EObjectType::PlayTable); };
+    const Test isOffered = [&question] { return question.IsOffering(EObjectType::PlayTable); };
+
+    script.BeginRun({.isDue = [isBought] { return Task() == HudsManager::kPlayTableTask && !isBought(); },
+                     .isPossible = isAffordable,
+                     .waitingText = "Save up for a play table"});
+    AddWayToFurniture(script, "PlayTable", "Customers will pay to play at your shop");
+    script.Add("ChoosePlayTable", "Choose the play table", app.GetNode().Find("PlayTable"));
+    script.MoveOnWhen(isOffered);
+
+    // The same button buys whichever piece was chosen last.
+    TutorialStep& buy = script.Add("BuyPlayTable", "Buy the play table", question.GetNode().Find("Buy"));
+    buy.isPossible = [=] { return isAffordable() && isOffered(); };
+    buy.waitingText.clear();
+    script.EndRunWhen(isBought);
+}
+
+void AddCardShelf(Script& script) {
+    const auto& app = *FindComponent<FurnitureShopUIScreen>();
+    const auto isDue = [] {
+        return Task() == HudsManager::kCardShelfTask &&
+               !Owns(ShelfManager::Instance()->m_CardShelfList, EObjectType::CardShelf);
+    };
+    script.BeginRun({.isDue = isDue,
+                     .isPossible = [] { return CanAfford(EObjectType::CardShelf); },
+                     .waitingText = "Save up for a card table"});
+    AddWayToFurniture(script, "CardShelf", "Single cards can be worth far more than a pack");
+    script.Add("ChooseCardShelf", "Choose the card table, and buy it", app.GetNode().Find("CardShelf"));
+    script.EndRunWhen([&app] { return app.m_ConfirmPurchaseScreen->IsOffering(EObjectType::CardShelf); });
+}
+
+bool HoldsCard() { return !Player().m_CurrentHoldingCard3dList.empty(); }
+
+void AddFirstCard(Script& script) {
+    const Test hasCardInReach = [] { return Player().m_IsViewCardAlbumMode || HoldsCard(); };
+    Node& hint = FindComponent<InputTooltipListDisplay>()->m_AlbumTooltipUI->GetNode();
+
+    script.BeginRun({});
+    TutorialStep& open = script.Add("OpenAlbum", "Open your album", &hint);
+    open.detail = Say("Every card from your packs is in there");
+    open.action = EGameAction::OpenCardAlbum;
+    open.isDue = [] { return Task() == HudsManager::kShowCardTask; };
+    TutorialCaller& album = script.AddCaller("Album", {Guide::kAlbumStep}, kAlbumDelay);
+    album.watchedKey = TutorialCaller::Key::Album;
+    Script::Watch(album, hasCardInReach, &TutorialCaller::SetTutorialStatus);
+
+    TutorialStep& carry = script.Add("CarryCard", "Take a card to your card table");
+    carry.detail = [] {
+        if (!HoldsCard()) return Tr("Look at a card, and take it");
+        return Tr(Player().m_IsViewCardAlbumMode ? "Now close the album" : "Look at a free place on the table");
+    };
+    carry.isPossible = hasCardInReach;
+    script.Add("ShowCard", "Put the card on display").isPossible = hasCardInReach;
+
+    TutorialCaller& last = script.AddCaller("ShowCard", {Guide::kCarryCardStep, Guide::kCarryCardStep + 1});
+    Script::Watch(
+        last, [] { return Task() != HudsManager::kShowCardTask; }, &TutorialCaller::MarkCurrentTutorialAsCompleted);
+    last.OnEnd.Add([] { Guide::Instance()->ProceedToStep(Count(Guide::Instance()->tutorialSteps), false); });
+}
+
+void AddLaptopCallers(Script& script) {
+    auto& huds = *FindComponent<HudsManager>();
+    TutorialCaller& laptop = script.AddCaller(
+        "PhoneButton", {Guide::kOpenLaptopStep, Guide::kPlayTableStep, Guide::kCardShelfStep}, kLaptopDelay);
+    laptop.watchedKey = TutorialCaller::Key::Laptop;
+    // It may be open already when the step comes up.
+    Script::Watch(laptop, IsOpen(*FindComponent<UI_PhoneScreen>()), &TutorialCaller::SetTutorialStatusWithoutBlocker);
+    huds.laptopTutorialCaller = laptop;
+    huds.furnitureTutorialCaller =
+        script.AddCaller("Furniture", {Guide::kPlayTableStep + 1, Guide::kCardShelfStep + 1});
+}
+
+void MarkLaptopButtons(Guide& guide) {
+    for (Button* app : FindComponent<UI_PhoneScreen>()->m_PhoneButtonList) {
+        guide.ButtonsInteraction.push_back(*app);
+    }
+    for (const char* app : {"Order Stock", "Furniture"}) {
+        Image& mark = kit::Icon(*InMenu(app), "hand", 40, Theme::kGold).At(Anchor::Right, {-2, -4}).Hidden();
+        guide.laptopButtonsIndicator.push_back(mark);
+    }
+    Node& tile = *FindComponent<FurnitureShopUIScreen>()->GetNode().Find("CardShelf");
+    guide.CardShelfButton = kit::IconTile(tile, "star", Theme::kGold, 34).At(Anchor::TopRight, {-16, -16}).Hidden();
+}
+
+}  // namespace
+
+void BuildGuidedSteps(Node&) {
+    Guide& guide = *FindComponent<Guide>();
+    Script script(guide);
+    AddArrival(script);
+    AddFirstOrder(script);
+    AddPlayTable(script);
+    AddCardShelf(script);
+    AddFirstCard(script);
+    AddLaptopCallers(script);
+    MarkLaptopButtons(guide);
+
+    guide.onStepShown.Add([&guide](int) {
+        for (TutorialCaller* caller : guide.GetNode().GetAllInChildren<TutorialCaller>())
+            caller->lookForInput = caller->IsInCharge();
+    });
+}
+
+}  // namespace scenes
