@@ -1,4 +1,4 @@
-"""The first steps by pad and by touch, and for a player who quits, backs out, pauses or starts again."""
+"""The guided steps by pad and by touch, and for one who quits, backs out, pauses, is poor or starts again."""
 
 from support import hands, laptop, tutorial
 from support.driver import Game
@@ -105,9 +105,35 @@ def second_new_game(game):
     expect_free_with_a_box(game)
 
 
+def buy_table_with_a_restart(game, device):
+    game.continue_game()
+    player = device(game)
+    if device is hands.Pad:
+        game("pad lefty 1", "wait 0.1", "pad lefty 0")
+    for _ in range(3):
+        tutorial.obey(player)
+    game("expect guide.step == 13")
+    come_back(game)
+    player = device(game)
+    game("wait 3.5")
+    assert tutorial.obey_all(player)[-1] == "Buy the play table"
+    come_back(game)
+    game("wait 4", "expect task == 10", "expect money == 700", "expect guide.step == null")
+
+
+def too_poor_for_the_table(game):
+    game.continue_game()
+    game('until 4 text "Save up for a play table"', "expect guide.blocker == false")
+    assert laptop.order(game, "BasicCardPack")
+
+
 for device in (hands.Pad, hands.Finger):
     with Game() as game:
         with_one_device(game, device)
+    with Game(save="guided") as game:
+        buy_table_with_a_restart(game, device)
+with Game(save="guided-poor") as game:
+    too_poor_for_the_table(game)
 with Game() as game:
     quit_before_the_name(game)
     quit_at_every_step(game)

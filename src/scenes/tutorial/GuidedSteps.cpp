@@ -280,9 +280,12 @@ void BuildGuidedSteps(Node&) {
     AddLaptopCallers(script);
     MarkLaptopButtons(guide);
 
+    // A run starts over when the game was left in the middle of it, so a caller may be needed a second time.
     guide.onStepShown.Add([&guide](int) {
-        for (TutorialCaller* caller : guide.GetNode().GetAllInChildren<TutorialCaller>())
+        for (TutorialCaller* caller : guide.GetNode().GetAllInChildren<TutorialCaller>()) {
             caller->lookForInput = caller->IsInCharge();
+            if (caller->IsInCharge()) guide.DeleteCallerId(caller->CallerId);
+        }
     });
 }
 
