@@ -20,8 +20,9 @@ namespace {
 
 constexpr float kSubpixels = 64;  // FreeType counts in 26.6 fixed point
 constexpr FT_Matrix kItalicShear{0x10000, 0x3000, 0, 0x10000};
-constexpr const char* kFallbackFamilies[] = {"Noto Sans", "Noto Sans Thai", "Noto Sans Arabic", "Noto Sans Symbols",
-                                             "Noto Sans Symbols2"};
+constexpr const char* kFallbackFamilies[] = {"Noto Sans",         "Noto Sans Thai",
+                                             "Noto Sans Arabic",  "Noto Sans Devanagari",
+                                             "Noto Sans Symbols", "Noto Sans Symbols2"};
 
 template <auto Free>
 struct Freer {
@@ -157,6 +158,8 @@ Face FaceFor(char32_t character, bool bold) {
     if (candidates.faces[best] < 0) candidates.faces[best] = Load(candidates.fonts->fonts[best]);
     return Face(candidates.faces[best]);
 }
+
+std::string FamilyOf(Face face) { return TheLibrary().faces[face].outlines->family_name; }
 
 std::vector<ShapedGlyph> Shape(std::u32string_view text, size_t begin, size_t end, Face face, bool rightToLeft) {
     hb_font_t* font = TheLibrary().faces[face].shaper.get();

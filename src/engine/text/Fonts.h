@@ -47,6 +47,7 @@ void PreferLanguage(const std::string& code);
 
 /// Throws when no font at all is installed.
 Face FaceFor(char32_t character, bool bold);
+std::string FamilyOf(Face face);
 
 /// Shapes text[begin, end) in the context of the whole text. Glyphs come in left-to-right order.
 std::vector<ShapedGlyph> Shape(std::u32string_view text, size_t begin, size_t end, Face face, bool rightToLeft);

@@ -181,12 +181,18 @@ Sprite CardUI::ArtOrLoadingPicture(Sprite art) {
 
 // The card settles the print, but for the language and for art that is still on its way.
 void CardUI::NamePrint() {
+    const bool isFirstPrint = m_PrintKey == 0;
+    if (isFirstPrint) {
+        Locale::Changed().Add(this, [this] {
+            if (m_Face.m_Layout != CardFace::Layout::AncientArtifact) SetCardUI(m_CardData);
+        });
+    }
     const CardData& card = m_CardData;
     m_PrintKey = std::hash<std::string>()(fmt::format(
         "{} {} {} {} {} {} {} {} {} {} {}", int(m_Face.m_Layout), int(card.expansionType), int(card.monsterType),
         int(card.borderType), card.isFoil, card.isDestiny, card.isChampionCard,
         fmt::ptr(m_Face.m_MonsterImage.texture.get()), fmt::ptr(m_Face.m_EvoPreviousStageIcon.texture.get()),
-        m_Face.m_RarityText, m_Face.m_DescriptionText));
+        Locale::Language(), m_Face.m_DescriptionText));
 }
 
 void CardUI::WhenEnabled() {

@@ -17,7 +17,7 @@ void SaveLoadSlotPanelUI::LoadSlotData(LoadSavedSlotData summary) {
     m_ShopName->SetText(m_Summary.name);
     m_Money->SetText(GameInstance::GetPriceString(m_Summary.moneyAmount));
     // Widened, since a summary comes from the file unrepaired.
-    m_Level->SetText(fmt::format("Lv {}", m_Summary.level + 1LL));
+    m_Level->SetText(Tr("Lv XXX", std::to_string(m_Summary.level + 1LL)));
     m_DaysPassed->SetText(Tr("Day XXX", std::to_string(m_Summary.daysPassed + 1LL)));
 }
 

@@ -113,7 +113,7 @@ TEST_F(CutsceneTest, RiddlesShowTheRightAnswerAndGoOnEitherWay) {
     riddles.optionButtons[0]->Press();
     riddles.optionButtons[1]->Press();
     StepSeconds(1.9f);
-    EXPECT_EQ(riddles.feedbackText->Text(), "❌ Oops!");
+    EXPECT_EQ(riddles.feedbackText->Text(), "✗ Oops!");
     EXPECT_EQ(riddles.optionButtons[0]->GetColor().g, 0);
     EXPECT_EQ(riddles.optionButtons[1]->GetColor().r, 0);
     StepSeconds(0.2f);
