@@ -29,18 +29,20 @@ float AlbumIndex::TotalValue() const {
     return CPlayerData::GetCardAlbumTotalValue(m_Expansion, false) + blackHalf;
 }
 
+ERarity AlbumIndex::RarityAt(int index) const {
+    return InventoryBase::GetMonsterData(CardAt(index).monsterType)->Rarity;
+}
+
 int AlbumIndex::SortKey(int index, ECollectionSortingType method) const {
-    const CardData card = CardAt(index);
     const int owned = OwnedAt(index);
-    const float price = owned > 0 ? CPlayerData::GetCardMarketPrice(card) : 0;
+    const float price = owned > 0 ? CPlayerData::GetCardMarketPrice(CardAt(index)) : 0;
     // The orders by kind go through one half before the other.
     const int half = index < m_HalfSize ? 0 : -m_HalfSize;
     switch (method) {
         case ECollectionSortingType::Amount: return owned;
         case ECollectionSortingType::Price: return RoundToInt(price * 100);
         case ECollectionSortingType::Type: return half - index % m_Variants;
-        case ECollectionSortingType::Rarity:
-            return half * 4 - int(InventoryBase::GetMonsterData(card.monsterType)->Rarity);
+        case ECollectionSortingType::Rarity: return half * 4 - int(RarityAt(index));
         case ECollectionSortingType::DuplicatePrice: return RoundToInt(owned > 1 ? price * 100000 : price);
         case ECollectionSortingType::TotalValue: return RoundToInt(double(owned) * RoundToInt(price * 100));
         default: return 0;
@@ -52,6 +54,11 @@ std::vector<int> AlbumIndex::Sorted(ECollectionSortingType method) const {
     for (int index = 0; index < CardCount(); ++index) {
         order.push_back(index);
         keys.push_back(SortKey(index, method));
+    }
+    if (method == ECollectionSortingType::Rarity) {
+        std::erase_if(order, [&](int index) {
+            return RarityAt(index) < ERarity::Common || RarityAt(index) > ERarity::Legendary;
+        });
     }
     std::ranges::stable_sort(order, std::greater(), [&](int index) { return keys[index]; });
     return order;

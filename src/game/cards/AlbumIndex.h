@@ -18,10 +18,12 @@ public:
     int CollectedCount() const;
     float TotalValue() const;
 
-    /// The indices in the order in which the album shows them. Ties keep their own order.
+    /// The indices in the order in which the album shows them. Ties keep their own order. The order by rarity
+    /// has only the four grades that packs come in.
     std::vector<int> Sorted(ECollectionSortingType method) const;
 
 private:
+    ERarity RarityAt(int index) const;
     /// Higher comes first.
     int SortKey(int index, ECollectionSortingType method) const;
 

@@ -22,6 +22,9 @@ constexpr float kAlwaysInViewDistance = 1;
 }  // namespace
 
 void Card3dUISpawner::WhenCreated() {
+    for (Node* child : GetNode().Children()) {
+        if (auto* card = child->Get<Card3dUIGroup>()) AddToPool(*card);
+    }
     for (int i = 0; i < kSpareCards; ++i) AddCardPrefab();
     ReadSettings();
 }
@@ -43,9 +46,13 @@ void Card3dUISpawner::UpdateSimplifyCardDistance() {
 Card3dUIGroup& Card3dUISpawner::AddCardPrefab() {
     Card3dUIGroup& card = Spawn(m_Card3dUITemplate, &GetNode());
     card.GetNode().SetName(fmt::format("Card3dUIGrp_{}", m_SpawnedCardCount++));
+    AddToPool(card);
+    return card;
+}
+
+void Card3dUISpawner::AddToPool(Card3dUIGroup& card) {
     card.SetVisibility(false);
     m_Card3dUIList.push_back(card);
-    return card;
 }
 
 Card3dUIGroup* Card3dUISpawner::GetCardUI() {

@@ -35,6 +35,7 @@ private:
 
     void ReadSettings();
     Card3dUIGroup& AddCardPrefab();
+    void AddToPool(Card3dUIGroup& card);
     void Cull(Card3dUIGroup& card, const Node& eye, Vec3 body) const;
 
     std::vector<Ref<Card3dUIGroup>> m_Card3dUIList;

@@ -119,8 +119,9 @@ void CardOpeningSequence::Unwrap() {
 }
 
 void CardOpeningSequence::Turn() {
-    if (!m_IsAutoFire && !IsAuto() && m_StateTimer < kTurnDelay) return;
-    PlayRevealSound(1, 0);
+    const bool isHurried = m_IsAutoFire || IsAuto();
+    if (!isHurried && m_StateTimer < kTurnDelay) return;
+    if (isHurried) PlayRevealSound(1, 0);
     m_CardOpeningRotateToFrontAnim->Play("CardOpenSeq1_RotateToFront");
     GoTo(State::FirstCard);
 }

@@ -95,22 +95,25 @@ void CardUI::SetMonsterCardUI(const MonsterData& monster) {
     m_Face.m_CardBorderImage = EntryOrEmpty(m_Stationery->m_CardBorderSpriteList, m_CardBorderType);
     m_Face.m_RarityImage = EntryOrEmpty(m_Stationery->m_CardRaritySpriteList, monster.Rarity);
     m_Face.m_RarityText = monster.GetRarityName();
-    m_Face.m_MonsterNameText.text = monster.GetName();
+    SetNameAndStats(monster);
     m_Face.m_NumberText.text = CollectorNumber(m_CardData, m_CardBorderType);
     m_Face.m_FirstEditionText.text = EditionStamp(m_CardBorderType);
-
-    const Stats& stats = monster.BaseStats;
-    for (size_t i = 0; const int stat : {stats.Strength, stats.Vitality, stats.Spirit, stats.Magic})
-        m_Face.m_StatTexts[i++].text = std::to_string(stat);
 
     if (m_CardData.isChampionCard) {
         m_Face.m_ChampionText = Tr("Champion");
     } else {
         SetStory(monster);
     }
-    if (m_CardBorderType == ECardBorderType::FullArt) m_Face.m_Layout = CardFace::Layout::FullArt;
-    EvaluateCardUISetting(InventoryBase::GetCardUISetting(m_CardData.expansionType));
-    if (m_CardData.expansionType == ECardExpansionType::Ghost) SetGhostCardUI(m_CardData.isDestiny);
+    if (m_CardBorderType == ECardBorderType::FullArt || m_IsNestedFullArt) m_Face.m_Layout = CardFace::Layout::FullArt;
+    ApplySetting(InventoryBase::GetCardUISetting(m_CardData.expansionType));
+    if (m_CardData.expansionType == ECardExpansionType::Ghost) SetGhostCardUI(monster, m_CardData.isDestiny);
+}
+
+void CardUI::SetNameAndStats(const MonsterData& monster) {
+    m_Face.m_MonsterNameText.text = monster.GetName();
+    const Stats& stats = monster.BaseStats;
+    for (size_t i = 0; const int stat : {stats.Strength, stats.Vitality, stats.Spirit, stats.Magic})
+        m_Face.m_StatTexts[i++].text = std::to_string(stat);
 }
 
 void CardUI::SetFrame(const MonsterData& monster) {
@@ -138,12 +141,15 @@ void CardUI::SetStory(const MonsterData& monster) {
     }
 }
 
-void CardUI::SetGhostCardUI(bool isBlackGhost) {
+void CardUI::SetGhostCardUI(const MonsterData& data, bool isBlackGhost) {
+    SetNameAndStats(data);
+    m_Face.m_MonsterImage = ArtOrLoadingPicture(data.GetIcon(ECardExpansionType::Ghost));
     m_Face.m_Layout = isBlackGhost ? CardFace::Layout::GhostBlack : CardFace::Layout::GhostWhite;
     m_Face.m_FameText.text = std::to_string(CPlayerData::GetCardFameAmount(m_CardData));
+    NamePrint();
 }
 
-void CardUI::EvaluateCardUISetting(const CardUISetting& setting) {
+void CardUI::ApplySetting(const CardUISetting& setting) {
     CardFace& face = m_Face;
     const bool isFullArt = face.m_Layout == CardFace::Layout::FullArt;
     Place(face.m_StatTexts[0], isFullArt ? setting.fullArtShowStat1 : setting.showStat1,

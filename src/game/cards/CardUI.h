@@ -27,6 +27,12 @@ public:
 
     void SetCardUI(const CardData& cardData);
     void SetAncientArtifactCardUI(EMonsterType ancientCardType);
+    /// Shows that monster's name, numbers and ghost art in the ghosts' layout.
+    void SetGhostCardUI(const MonsterData& data, bool isBlackGhost);
+    /// Lays the face out again by its set's current settings.
+    void EvaluateCardUISetting() { SetCardUI(m_CardData); }
+    /// A face that is the full-art side of another takes the full-art layout, whatever the border of its next card.
+    void MarkAsNestedFullArt(bool isNested) { m_IsNestedFullArt = isNested; }
     const CardData& GetCardData() const { return m_CardData; }
     /// A locked card shows its back.
     void SetIsUnlocked(bool isUnlocked) { m_IsUnlocked = isUnlocked; }
@@ -65,10 +71,10 @@ private:
 
     void SetSpecialCardUI();
     void SetMonsterCardUI(const MonsterData& monster);
-    void SetGhostCardUI(bool isBlackGhost);
     void SetFrame(const MonsterData& monster);
+    void SetNameAndStats(const MonsterData& monster);
     void SetStory(const MonsterData& monster);
-    void EvaluateCardUISetting(const CardUISetting& setting);
+    void ApplySetting(const CardUISetting& setting);
     Sprite ArtOrLoadingPicture(Sprite art);
     void NamePrint();
 
@@ -81,6 +87,7 @@ private:
     Sprite m_CardFoilMaskImage;
     std::vector<MaterialPtr> m_FoilShowList;
     Color m_Tint = kWhite;
+    bool m_IsNestedFullArt = false;
     bool m_IsUnlocked = true;
     bool m_ShowsSheen = false;
     bool m_ShowsGlitter = false;

@@ -176,15 +176,15 @@ void CollectionBinderFlipAnimCtrl::OnRightMouseButtonUp() {
         pocket->GetNode().SetActive(false);
     }
     Player::RemoveToolTip(EGameAction::ViewAlbumCard);
-    SoundManager::GenericPop();
 }
 
 void CollectionBinderFlipAnimCtrl::OpenSortAlbumScreen() {
     if (CanOpenMenu()) m_CollectionBinderUI->OpenSortAlbumScreen(int(m_SortingType), int(m_ExpansionType));
 }
 
-// The sets are chosen in the sort menu.
-void CollectionBinderFlipAnimCtrl::OpenExpansionSelectScreen() { OpenSortAlbumScreen(); }
+void CollectionBinderFlipAnimCtrl::OpenExpansionSelectScreen() {
+    if (CanOpenMenu()) m_CollectionBinderUI->OpenExpansionSelectScreen(int(m_ExpansionType));
+}
 
 void CollectionBinderFlipAnimCtrl::OnPressSwitchSortingMethod(int sortingMethodIndex) {
     StoreSortingMethod(m_ExpansionType, ECollectionSortingType(sortingMethodIndex));
@@ -206,6 +206,7 @@ void CollectionBinderFlipAnimCtrl::ReadSortingMethod() {
 
 void CollectionBinderFlipAnimCtrl::StartAlbumSort() {
     m_CanUpdateSort = true;
+    SoundManager::GenericConfirm();
     ReadSortingMethod();
     m_AlbumSort.Stop();
     m_AlbumSort = StartRoutine(DelayAlbumSort());

@@ -32,6 +32,7 @@ float SlideTime() { return Player::Instance()->m_HideCardAlbumTime; }
 }  // namespace
 
 void CollectionBinderFlipAnimCtrl::WhenCreated() {
+    for (const BinderPageGrp* page : m_BinderPageGrpList) page->m_Anim->SetTrigger("CloseBinder");
     SetNeighboursVisible(false);
     HideCurrentInteractableCard3dList();
     Park();

@@ -26,6 +26,7 @@ void MarkCurrent(const std::vector<Ref<Label>>& labels, int index, Node& frame) 
 void CollectionBinderUI::WhenCreated() {
     CloseScreen();
     m_SortAlbumScreen->SetActive(false);
+    m_ExpansionSelectScreen->SetActive(false);
     HideCardName();
 }
 
@@ -57,16 +58,24 @@ void CollectionBinderUI::HideCardName() {
 
 void CollectionBinderUI::OpenSortAlbumScreen(int sortingMethodIndex, int currentExpansionIndex) {
     if (IsMenuOpen()) return CloseSortAlbumScreen();
+    MarkCurrent(m_SortAlbumBtnList, sortingMethodIndex, *m_SortAlbumHighlightBtn);
+    ShowMenu(*m_SortAlbumScreen, currentExpansionIndex);
+    ControllerScreenUIExtManager::OnOpenScreen(m_SortAlbumScreenUIExtension);
+}
+
+void CollectionBinderUI::OpenExpansionSelectScreen(int currentExpansionIndex) {
+    if (IsMenuOpen()) return CloseExpansionSelectScreen();
+    ShowMenu(*m_ExpansionSelectScreen, currentExpansionIndex);
+}
+
+void CollectionBinderUI::ShowMenu(Node& menu, int currentExpansionIndex) {
     Player::TempHideToolTip();
     Player::AddToolTip(EGameAction::CloseCardAlbum);
     Player::AddToolTip(EGameAction::BackF);
     Player::Instance()->ShowCursor();
     SoundManager::GenericMenuOpen();
-
-    MarkCurrent(m_SortAlbumBtnList, sortingMethodIndex, *m_SortAlbumHighlightBtn);
     MarkCurrent(m_ExpansionBtnList, currentExpansionIndex, *m_ExpansionSelectHighlightBtn);
-    m_SortAlbumScreen->SetActive(true);
-    ControllerScreenUIExtManager::OnOpenScreen(m_SortAlbumScreenUIExtension);
+    menu.SetActive(true);
 }
 
 void CollectionBinderUI::CloseSortAlbumScreen() {
@@ -92,5 +101,6 @@ void CollectionBinderUI::HideMenu() {
     // The click that closed the menu must not lift the card behind it.
     Player::Instance()->ResetMousePress();
     m_SortAlbumScreen->SetActive(false);
+    m_ExpansionSelectScreen->SetActive(false);
     ControllerScreenUIExtManager::OnCloseScreen(m_SortAlbumScreenUIExtension);
 }

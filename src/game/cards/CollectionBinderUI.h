@@ -21,10 +21,12 @@ public:
     void ShowCardName(const CardData& card);
     void HideCardName();
 
-    bool IsMenuOpen() const { return m_SortAlbumScreen->IsActive(); }
-    /// Closes it when it is open.
+    bool IsMenuOpen() const { return m_SortAlbumScreen->IsActive() || m_ExpansionSelectScreen->IsActive(); }
+    // Opening a menu that is open closes it.
     void OpenSortAlbumScreen(int sortingMethodIndex, int currentExpansionIndex);
     void CloseSortAlbumScreen();
+    void OpenExpansionSelectScreen(int currentExpansionIndex);
+    void CloseExpansionSelectScreen() { CloseSortAlbumScreen(); }
     void OnPressSwitchSortingMethod(int sortingMethodIndex);
     void OnPressSwitchExpansion(int expansionIndex);
 
@@ -34,7 +36,8 @@ public:
     Ref<Label> m_CardNameText, m_CardFullRarityNameText;
     Ref<ClipPlayer> m_CardNameFoilAnim, m_CardFullRarityNameFoilAnim;
 
-    Ref<Node> m_SortAlbumScreen;
+    /// One window may serve as both.
+    Ref<Node> m_SortAlbumScreen, m_ExpansionSelectScreen;
     Ref<ControllerScreenUIExtension> m_SortAlbumScreenUIExtension;
     /// The labels of the buttons, by `ECollectionSortingType` and by `ECardExpansionType`.
     std::vector<Ref<Label>> m_SortAlbumBtnList, m_ExpansionBtnList;
@@ -43,6 +46,7 @@ public:
 
 private:
     void WhenCreated() override;
+    void ShowMenu(Node& menu, int currentExpansionIndex);
     void HideMenu();
 
     int m_MaxPage = 0;

@@ -20,5 +20,5 @@ void InteractableCardPriceTag::RefreshPriceText() { m_PriceTagUI->RefreshPriceTe
 void InteractableCardPriceTag::SetPriceTagScale(float scale) { m_PriceTagUI->GetNode().SetLocalScale(scale); }
 
 void InteractableCardPriceTag::OnMouseButtonUp() {
-    if (auto* screen = SetItemPriceScreen::Find()) screen->OpenSetCardPriceScreen(m_PriceTagUI->GetCardData());
+    SetItemPriceScreen::Instance()->OpenSetCardPriceScreen(m_PriceTagUI->GetCardData());
 }

@@ -196,7 +196,7 @@ void InteractablePlayTable::LoadData(const PlayTableSaveData& record) {
 }
 
 void InteractablePlayTable::RestorePlayer(const PlayTableSaveData& record, int seatIndex) {
-    Customer* customer = CustomerManager::Find() ? CustomerManager::Find()->GetNewCustomer(true) : nullptr;
+    Customer* customer = CustomerManager::Instance()->GetNewCustomer(true);
     if (!customer) return;
     customer->InstantSnapToPlayTable(this, seatIndex, false);
     if (IsSet(record.isCustomerSmelly, seatIndex)) customer->SetSmelly();

@@ -2,7 +2,9 @@
 
 #include "engine/net/Http.h"
 #include "engine/platform/Files.h"
+#include "engine/ui/Image.h"
 #include "game/frame/Events.h"
+#include "game/persistence/InventoryBase.h"
 
 namespace {
 
@@ -18,7 +20,7 @@ Files::Path CacheFile(const std::string& fileName) { return Files::DataFolder() 
 Sprite LoadStreamTexture::GetImage(const std::string& fileName) {
     LoadStreamTexture* self = Find();
     if (!self) return {};
-    if (self->m_LoadedSpriteDict.contains(fileName)) return self->m_LoadedSpriteDict[fileName];
+    if (self->m_LoadedSpriteDict.contains(fileName)) return self->Show(self->m_LoadedSpriteDict[fileName]);
     if (std::optional<Bitmap> picture = LoadPNG(fileName)) return self->Remember(fileName, std::move(*picture));
     if (self->m_CurrentLoadingFileNameList.insert(fileName).second)
         self->StartRoutine(self->LoadTextureFromWeb(fileName));
@@ -33,6 +35,11 @@ std::optional<Bitmap> LoadStreamTexture::LoadPNG(const std::string& fileName) {
 void LoadStreamTexture::WriteImageOnDisk(const Bitmap& picture, const std::string& fileName) {
     if (!Files::WriteAtomically(CacheFile(fileName), picture.EncodePng()))
         Log::Warning("The card art {} could not be kept", fileName);
+}
+
+const Sprite& LoadStreamTexture::Show(const Sprite& picture) {
+    if (m_Image) m_Image->SetSprite(picture);
+    return picture;
 }
 
 const Sprite& LoadStreamTexture::Remember(const std::string& fileName, Bitmap picture) {
@@ -51,10 +58,43 @@ Routine LoadStreamTexture::LoadTextureFromWeb(std::string fileName) {
     const std::optional<Bitmap> picture = response.IsOk() ? Bitmap::Decode(response.body, kMaxSide) : std::nullopt;
     if (picture) {
         WriteImageOnDisk(*picture, fileName);
-        Remember(fileName, *picture);
+        Show(Remember(fileName, *picture));
     } else {
         Log::Warning("Error: {}", response.IsOk() ? "the answer is not a usable picture" : response.error);
     }
     m_CurrentLoadingFileNameList.erase(fileName);
+    if (m_IsWaitingPreloadCallback) OnPreloadFinish();
     CEventManager::QueueEvent(CEventPlayer_LoadStreamTextureCompleted(picture.has_value(), fileName));
+}
+
+void LoadStreamTexture::StartPreload(std::vector<ECardExpansionType> expansions) {
+    m_ExpasionTypeToPreLoadList = std::move(expansions);
+    m_CurrentPreloadExpansionIndex = m_CurrentPreloadIndex = 0;
+    m_IsPreloading = true;
+    m_IsWaitingPreloadCallback = false;
+}
+
+void LoadStreamTexture::OnPreloadFinish() {
+    m_IsWaitingPreloadCallback = false;
+    ++m_CurrentPreloadIndex;
+}
+
+void LoadStreamTexture::Update() {
+    if (!m_IsPreloading || m_IsWaitingPreloadCallback) return;
+    m_IsPreloading = m_CurrentPreloadExpansionIndex < m_ExpasionTypeToPreLoadList.size();
+    if (m_IsPreloading) PreloadNext();
+}
+
+void LoadStreamTexture::PreloadNext() {
+    const ECardExpansionType expansion = m_ExpasionTypeToPreLoadList[m_CurrentPreloadExpansionIndex];
+    const std::vector<EMonsterType>& monsters = InventoryBase::GetShownMonsterList(expansion);
+    if (m_CurrentPreloadIndex >= monsters.size()) {
+        ++m_CurrentPreloadExpansionIndex;
+        m_CurrentPreloadIndex = 0;
+        return;
+    }
+    // Asking for art that is missing starts its download.
+    const bool hasArt = bool(InventoryBase::GetMonsterData(monsters[m_CurrentPreloadIndex])->GetIcon(expansion));
+    m_IsWaitingPreloadCallback = !hasArt && !m_CurrentLoadingFileNameList.empty();
+    if (!m_IsWaitingPreloadCallback) OnPreloadFinish();
 }

@@ -116,6 +116,7 @@ void ControllerScreenUIExtension::OnPressConfirm() {
 }
 
 void ControllerScreenUIExtension::OnPressCancel() {
+    if (m_LeavesCancelToWorld) return;
     InputManager::MarkHeldButtonsUsedByMenu();
     const bool isHandled = m_CurrentControllerButton && m_CurrentControllerButton->OnPressCancel();
     if (!m_CloseScreenBtn) return;

@@ -57,6 +57,8 @@ public:
     bool m_FollowsLayout = false;
     /// For a screen without code to open it: it has the pad while this node is active.
     bool m_OpensWhenShown = false;
+    /// For a menu in the world, which the player leaves by the world's own action.
+    bool m_LeavesCancelToWorld = false;
     /// A screen without one ignores cancel.
     Ref<Button> m_CloseScreenBtn;
     Ref<ControllerButton> m_StartControllerButton;

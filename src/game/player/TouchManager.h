@@ -20,6 +20,8 @@ public:
     /// The pointer for -1, and zero for a finger that is not down.
     static Vec3 GetTouchPositionUsingID(int64_t fingerID);
 
+    /// How fast a list eases to where it has been scrolled.
+    static inline float m_LerpSpeed = 5;
     /// Screens stay open while it is off.
     static inline bool m_AllowButtonPress = true;
     static inline bool m_IsDragging = false;

@@ -86,7 +86,7 @@ void InteractableCashierCounter::StartCashPayment() {
 /// The panels, the keypad and the raised terminal, which are out only while the player is the cashier.
 void InteractableCashierCounter::PutAwayPlayerControls() {
     CurrenyManager::Instance()->HidePanelsOf(this);
-    m_UICreditCardScreen->ResetCounter();
+    m_UICreditCardScreen->LeaveCreditCardMode();
     if (!std::exchange(m_IsTerminalRaised, false)) return;
     InteractionPlayerController::Instance()->StopForceLookAt();
     m_CreditCardMachineModel->SetPose(m_CreditCardMachineOriginalPos, m_CreditCardMachineOriginalRot);
@@ -136,6 +136,7 @@ void InteractableCashierCounter::BookTakings() const {
 void InteractableCashierCounter::ClearPayment() {
     if (IsPayingCash()) m_OpenCloseDrawerAnim->Play("CashRegisterCloseDrawer");
     PutAwayPlayerControls();
+    m_UICreditCardScreen->ResetCounter();
     m_UICashCounterScreen->ResetCounter();
     for (InteractableCounterMoneyChange* slot : m_InteractableCounterMoneyChangeList) slot->ResetAmountGiven();
     m_CurrentMoneyChangeValue = 0;

@@ -111,11 +111,10 @@ void InteractableAutoCleanser::SprayWhenSmelly() {
 }
 
 bool InteractableAutoCleanser::IsSmellInRange() const {
-    const CustomerManager* crowd = CustomerManager::Find();
-    return crowd && std::ranges::any_of(crowd->m_SmellyCustomerList, [this](const Customer* customer) {
-               const float distance = Distance(customer->GetNode().Position(), GetNode().Position());
-               return customer->m_IsInsideShop && distance <= m_CleanserRange;
-           });
+    return std::ranges::any_of(CustomerManager::Instance()->m_SmellyCustomerList, [this](const Customer* customer) {
+        const float distance = Distance(customer->GetNode().Position(), GetNode().Position());
+        return customer->m_IsInsideShop && distance <= m_CleanserRange;
+    });
 }
 
 void InteractableAutoCleanser::Spray() {
@@ -125,9 +124,7 @@ void InteractableAutoCleanser::Spray() {
         return AskForRefill();
     }
     m_DeodorantSprayVFX->Play();
-    const CustomerManager* crowd = CustomerManager::Find();
-    if (!crowd) return;
-    for (Customer* customer : crowd->m_CustomerList) {
+    for (Customer* customer : CustomerManager::Instance()->m_CustomerList) {
         customer->DeodorantSprayCheck(GetNode().Position(), m_CleanserRange, m_Potency);
     }
 }

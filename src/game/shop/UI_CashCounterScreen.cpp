@@ -9,6 +9,7 @@
 #include "game/frame/GameInstance.h"
 #include "game/persistence/CPlayerData.h"
 #include "game/persistence/InventoryBase.h"
+#include "game/player/TouchManager.h"
 #include "game/shop/InteractableCashierCounter.h"
 #include "game/shop/InteractableCounterMoneyChange.h"
 #include "game/shop/UI_CheckoutItemBar.h"
@@ -17,7 +18,6 @@ namespace {
 
 constexpr float kScrollPerLine = 7.5f;
 constexpr float kFurthestScroll = 240;
-constexpr float kScrollEaseRate = 10;
 
 }  // namespace
 
@@ -52,7 +52,7 @@ void UI_CashCounterScreen::ResetCounter() {
 void UI_CashCounterScreen::Update() {
     if (m_MaxPosX == 0) return;
     m_PosX = Clamp(m_PosX - Input::Wheel() * m_MouseWheelScrollSpeed, 0, m_MaxPosX);
-    m_LerpPosX = Lerp(m_LerpPosX, m_PosX, Time::Delta() * kScrollEaseRate);
+    m_LerpPosX = Lerp(m_LerpPosX, m_PosX, Time::Delta() * TouchManager::m_LerpSpeed);
     m_CheckoutBarSliderGrp->SetAnchoredPosition({0, m_LerpPosX / kScrollPerLine * m_LineHeight});
 }
 

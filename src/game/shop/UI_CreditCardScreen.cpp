@@ -34,26 +34,31 @@ void PlayKeySound() { SoundManager::PlayAudio("SFX_CheckoutCardPress", 0.2f); }
 
 void UI_CreditCardScreen::SetCashierCounter(InteractableCashierCounter* counter) { m_CashierCounter = counter; }
 
-void UI_CreditCardScreen::ResetCounter() {
+void UI_CreditCardScreen::LeaveCreditCardMode() {
     StopAllRoutines();
-    SetHasPressedDecimal(false);
     if (std::exchange(m_IsCreditCardMode, false)) {
         ControllerScreenUIExtManager::OnCloseScreen(m_ControllerScreenUIExtension);
     }
     m_Keypad->blocksPointer = false;
+}
+
+void UI_CreditCardScreen::ResetCounter() {
+    SetHasPressedDecimal(false);
+    LeaveCreditCardMode();
     m_CurrentDecimalPoint = 0;
     m_Hundredths = 0;
     OnTextChanged(GameInstance::GetPriceString(0, false, false));
 }
 
 void UI_CreditCardScreen::EnableCreditCardMode(bool isPlayer) {
-    ResetCounter();
+    LeaveCreditCardMode();
     if (!isPlayer) return;
     m_IsCreditCardMode = true;
     m_Keypad->blocksPointer = true;
     ControllerScreenUIExtManager::OnOpenScreen(m_ControllerScreenUIExtension);
     OnTextChanged(m_TotalPrice);
     CurrenyManager::Instance()->ShowCreditcardPanel(m_CashierCounter);
+    CurrenyManager::Instance()->IsDecimalPointClicked(m_HasPressedDecimal);
 }
 
 void UI_CreditCardScreen::OnPressNumber(int number) {
@@ -76,6 +81,8 @@ void UI_CreditCardScreen::OnPressDecimalBtn() {
 
 void UI_CreditCardScreen::OnPressBackBtn() {
     if (!m_IsCreditCardMode) return;
+    constexpr const char* kTraces[] = {"Actual Value : 0", "Actual Value : 2", "Actual Value : 3"};
+    Log::Info("{}", kTraces[m_CurrentDecimalPoint]);
     const bool leavesWholeNumber = m_Hundredths % 100 > 0 && m_Hundredths % 100 < 10;
     if (m_CurrentDecimalPoint == 0) {
         m_Hundredths = m_Hundredths / 1000 * 100;
@@ -104,7 +111,7 @@ Routine UI_CreditCardScreen::PressBackUntilClear() {
 
 void UI_CreditCardScreen::SetHasPressedDecimal(bool hasPressedDecimal) {
     if (std::exchange(m_HasPressedDecimal, hasPressedDecimal) == hasPressedDecimal) return;
-    CurrenyManager::Instance()->IsDecimalPointClicked(hasPressedDecimal);
+    if (m_IsCreditCardMode) CurrenyManager::Instance()->IsDecimalPointClicked(hasPressedDecimal);
 }
 
 void UI_CreditCardScreen::FinishKeyPress() {

@@ -15,6 +15,8 @@ class UI_CreditCardScreen : public Component {
 public:
     void SetCashierCounter(InteractableCashierCounter* counter);
     void EnableCreditCardMode(bool isPlayer);
+    /// The keys stop acting, but what has been keyed stays for the next cashier.
+    void LeaveCreditCardMode();
     void ResetCounter();
 
     void OnPressNumber(int number);
@@ -23,6 +25,9 @@ public:
     void OnPressConfirmBtn();
     /// Presses the back key once a frame until nothing is left.
     void ClearAllAmount();
+    /// Shows the amount with as many decimals as have been keyed.
+    void AssignValue();
+    void OnTextChanged(std::string price);
 
     /// In the chosen currency.
     float GetKeyedAmount() const { return float(double(m_Hundredths) / 100); }
@@ -40,9 +45,6 @@ private:
     void WhenCreated() override { ResetCounter(); }
     void SetHasPressedDecimal(bool hasPressedDecimal);
     void FinishKeyPress();
-    /// Shows the amount with as many decimals as have been keyed.
-    void AssignValue();
-    void OnTextChanged(std::string price);
     Routine PressBackUntilClear();
 
     Ref<InteractableCashierCounter> m_CashierCounter;

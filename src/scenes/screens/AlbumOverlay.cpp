@@ -60,7 +60,7 @@ void AddMenu(CollectionBinderUI& overlay) {
     Canvas& canvas = kit::Screen(overlay.GetNode(), "AlbumMenu", kit::Layer::Screen);
     const kit::WindowParts window = kit::Window(canvas, "Sort album", {660, 0}, "sort", Theme::kPlum);
     window.close.OnClick(overlay, &CollectionBinderUI::CloseSortAlbumScreen);
-    overlay.m_SortAlbumScreen = window.root;
+    overlay.m_SortAlbumScreen = overlay.m_ExpansionSelectScreen = window.root;
     overlay.m_SortAlbumScreenUIExtension = Navigate(window.root, &window.close);
     Widget& row = kit::Row(window.body, Theme::kPadding).AlignItems(Align::Start);
 

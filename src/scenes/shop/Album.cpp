@@ -77,6 +77,7 @@ std::shared_ptr<AnimatorGraph> PageGraph() {
     const auto go = [&](std::initializer_list<const char*> sources, const char* trigger, const char* target) {
         for (const char* source : sources) layer.Go(source, target, {When::Trigger(trigger)}, 0);
     };
+    go({AnimatorLayer::kAny}, "CloseBinder", "BinderClose");
     go({AnimatorLayer::kAny}, "OpenBinder", "Open");
     go({AnimatorLayer::kAny}, "SetHideNextIdle", "TuckedRight");
     go({AnimatorLayer::kAny}, "SetHidePreviousIdle", "TuckedLeft");

@@ -157,6 +157,7 @@ UI_CreditCardScreen& BuildTerminalScreen(Node& node) {
         .GetIcon()
         .Size(44, 44);
     screen.m_ControllerScreenUIExtension = Navigate(face, nullptr, face.GetNode().Find("Terminal5")->Get<Button>());
+    screen.m_ControllerScreenUIExtension->m_LeavesCancelToWorld = true;
     return screen;
 }
 

@@ -4,13 +4,19 @@
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Label.h"
+#include "game/cards/BinderPageGrp.h"
 #include "game/cards/Card3dUIGroup.h"
+#include "game/cards/Card3dUISpawner.h"
+#include "game/cards/CardDecorations.h"
 #include "game/cards/CardExpansionSelectScreen.h"
 #include "game/cards/CardOpeningSequence.h"
 #include "game/cards/CardPrints.h"
+#include "game/cards/CollectionBinderFlipAnimCtrl.h"
+#include "game/cards/CollectionBinderUI.h"
 #include "game/cards/InteractableCard3d.h"
 #include "game/persistence/InventoryBase.h"
 #include "scenes/screens/CardPickers.h"
+#include "scenes/shop/Album.h"
 #include "scenes/shop/PackOpening.h"
 #include "scenes/templates/Cards.h"
 #include "tests/support/ShopFloorTest.h"
@@ -56,6 +62,13 @@ TEST_F(CardUITest, OneFaceShowsEachKindOfCardInTurn) {
         Material glitter;
         EXPECT_EQ(face.GetGlitter(glitter), card.isFoil || layout == Layout::Special) << number;
     }
+
+    face.MarkAsNestedFullArt(true);
+    face.SetCardUI(cases[0].card);
+    EXPECT_EQ(face.GetFace().m_Layout, Layout::FullArt);
+    face.SetAncientArtifactCardUI(EMonsterType::PiggyA);
+    EXPECT_EQ(face.GetFace().m_Layout, Layout::AncientArtifact);
+    EXPECT_TRUE(face.GetPicture(100));
 }
 
 TEST_F(CardUITest, FacesAreCulledByPlaceAndComeBackFromThePoolAsNew) {
@@ -109,6 +122,86 @@ TEST_F(CardUITest, APackOfFewerThanSevenCardsIsRevealedToItsEnd) {
     EXPECT_EQ(opening.GetState(), EPackOpeningState::Done);
     EXPECT_EQ(std::ranges::count_if(opening.m_Card3dUIList, [](auto& card) { return card->GetNode().IsActive(); }), 2);
     monsters = wholeSet;
+}
+
+TEST_F(CardUITest, FinishingDuringACelebrationLeavesNothingToFireLater) {
+    {
+        const BuildScope scope;
+        scenes::BuildPackOpening(root);
+    }
+    CGameManager::Instance()->m_OpenPacAutoNextCard = true;
+    CardOpeningSequence& opening = *CardOpeningSequence::Instance();
+    opening.m_HighValueCardThreshold = 0;
+    opening.OpenScreen(ECollectionPackType::BasicCardPack);
+    for (int frame = 0; frame < 600 && opening.GetState() != EPackOpeningState::Celebrating; ++frame) Step();
+    ASSERT_EQ(opening.GetState(), EPackOpeningState::Celebrating);
+    opening.OnPressFinishGetCard();
+    StepSeconds(2);
+    EXPECT_EQ(opening.GetState(), EPackOpeningState::Finishing);
+}
+
+TEST_F(CardUITest, TheAlbumFillsAPageByMonsterAndOffersTheSetsAlone) {
+    {
+        const BuildScope scope;
+        scenes::BuildPackOpening(root);
+        scenes::BuildAlbum(root);
+    }
+    CollectionBinderFlipAnimCtrl& album = *Player().m_CollectionBinderFlipAnimCtrl;
+    const CardData owned = CPlayerData::GetCardData(12 + 7, Dedazive, false);
+    CPlayerData::AddCard(owned, 3);
+    BinderPageGrp& page = *album.m_BinderPageGrpList.front();
+    page.SetCard(2, Dedazive, false);
+    for (int i = 0; const Card3dUIGroup* pocket : page.m_CardList) EXPECT_EQ(pocket->GetNode().IsActive(), i++ == 7);
+    EXPECT_EQ(page.m_CardList[7]->m_CardCountText->Text(), "X 3");
+
+    album.StartShowCardAlbum(&root);
+    StepSeconds(1.5f);
+    for (const bool isOpen : {true, false, true}) {
+        album.OpenExpansionSelectScreen();
+        EXPECT_EQ(album.m_CollectionBinderUI->IsMenuOpen(), isOpen);
+    }
+    album.m_CollectionBinderUI->OnPressSwitchExpansion(int(Ghost));
+    EXPECT_FALSE(album.m_CollectionBinderUI->IsMenuOpen());
+    EXPECT_EQ(album.m_ExpansionType, Ghost);
+}
+
+TEST_F(CardUITest, AGlidingFaceHopsAndThenFollowsItsTarget) {
+    Card3dUIGroup& face = *Card3dUISpawner::Instance()->GetCardUI();
+    Node& target = root.AddChild("Target", {1, 0, 0});
+    face.SmoothLerpToTransform(&target, &root);
+    StepSeconds(0.3f);
+    EXPECT_GT(face.GetNode().Position().y, 0.05f);
+    target.SetPosition({0, 0, 2});
+    StepSeconds(2);
+    EXPECT_LT(Distance(face.GetNode().Position(), target.Position()), 0.001f);
+}
+
+TEST_F(CardUITest, DecorationsLendDealAndScroll) {
+    PlayCard& playCard = root.AddChild("PlayCard").Add<PlayCard>();
+    playCard.m_ParentRoot = playCard.GetNode();
+    playCard.m_CardGrp = playCard.GetNode().AddChild("Cards");
+    Card3dUIGroup& shown = scenes::BuildCardFace(root.AddChild("Shown"));
+    const MaterialPtr glow = Material::Unlit();
+    {
+        const BuildScope scope;
+        Node::Create("Pool").Add<PlayCardPool>().m_PlayCardPoolList = {playCard};
+        root.Add<SetRandomCard>().m_CardList = {shown};
+        auto& panner = root.Add<LegendCardGlowTexturePanner>();
+        panner.m_Material1 = Material::Unlit();
+        panner.m_Material2 = glow;
+        panner.m_SpeedX2 = 3;
+    }
+    StepSeconds(1);
+    EXPECT_TRUE(shown.m_CardUI->GetCardData().IsValid());
+    EXPECT_NEAR(glow->uv.topLeft.x, 3, 0.1f);
+
+    PlayCardPool& pool = *PlayCardPool::Instance();
+    EXPECT_EQ(pool.FindPlayCard(), &playCard);
+    EXPECT_EQ(pool.FindPlayCard(), nullptr);
+    playCard.ParentCardGrpToObj(&root);
+    playCard.EndPlay();
+    EXPECT_EQ(playCard.m_CardGrp->Parent(), &playCard.GetNode());
+    EXPECT_EQ(pool.FindPlayCard(), &playCard);
 }
 
 TEST(CardPrintsTest, KeepsWhatWasSeenLastWithinItsBudget) {

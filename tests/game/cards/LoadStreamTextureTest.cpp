@@ -5,6 +5,8 @@
 #include <atomic>
 #include <thread>
 
+#include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
 #include "game/cards/CardUI.h"
 #include "game/frame/Events.h"
 #include "scenes/templates/Cards.h"
@@ -93,6 +95,17 @@ TEST_F(LoadStreamTextureTest, UnusableAnswersLeaveNoTraceAndCanBeRetried) {
     }
     body = good;
     EXPECT_TRUE(Fetch());
+}
+
+TEST_F(LoadStreamTextureTest, APreloadFetchesOnlyWhatIsMissing) {
+    InventoryBase::Monsters().m_ShownMonsterList = {EMonsterType::PiggyB, EMonsterType::PiggyA};
+    InventoryBase::Monsters().m_DataList[1].Icon = [] { return Sprite(Texture::Target(1, 1)); };
+    LoadStreamTexture& cache = *LoadStreamTexture::Find();
+    cache.m_Image = Node::Create("Preview").Add<Image>();
+    for (cache.StartPreload({ECardExpansionType::Dedazive}); cache.IsPreloading(); Step())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(requests, 1);
+    EXPECT_EQ(cache.m_Image->GetSprite().Size(), Vec2(8, 4));
 }
 
 TEST_F(LoadStreamTextureTest, WithoutAnAddressItFailsAndAsksNobody) {

@@ -1,10 +1,12 @@
 #include "game/npc/Customer.h"
 
+#include "engine/nav/NavCut.h"
 #include "engine/nav/NavSurface.h"
 #include "game/cards/CardShelf.h"
 #include "game/cards/InteractableCard3d.h"
 #include "game/cards/InteractablePlayTable.h"
 #include "game/frame/Events.h"
+#include "game/management/PriceChangeManager.h"
 #include "game/npc/CustomerManager.h"
 #include "game/npc/RandomCustomizer.h"
 #include "game/persistence/InventoryBase.h"
@@ -229,6 +231,25 @@ TEST_F(CustomerTest, AFairlyPricedCardIsBaggedSavedAndSold) {
     EXPECT_EQ(Report().totalCardEarning, 0.05f);
 }
 
+TEST_F(CustomerTest, ACardShelfThatVanishesMidTakeDoesNotEndTheTaking) {
+    {
+        const BuildScope scope;
+        scenes::BuildCardArt(Node::Create("CardArt"));
+        scenes::BuildCardPool(Node::Create("Cards"));
+    }
+    Customer& customer = Bring(Record(0));
+    for (int visit = 0; visit < 2; ++visit) {
+        auto& shelf = Place<CardShelf>(EObjectType::CardShelf, {2, 0, 7});
+        shelf.LoadCardCompartment({CardData{.monsterType = EMonsterType::PiggyA}});
+        customer.ThinkWantToBuyCard();
+        ASSERT_TRUE(Reaches(customer, TakingItemFromCardShelf));
+        StepSeconds(0.5f);
+        EXPECT_EQ(customer.m_CurrentState, TakingItemFromCardShelf);
+        shelf.OnDestroyed();
+        ASSERT_TRUE(Reaches(customer, Idle));
+    }
+}
+
 TEST_F(CustomerTest, SavedTablePlayersOutlastTheOpeningCrowdAndPayByTheHour) {
     auto& table = Place<InteractablePlayTable>(EObjectType::PlayTable, {2, 0, 7});
     PlayTableSaveData record;
@@ -272,6 +293,34 @@ TEST_F(CustomerTest, WhoeverWaitedForASeatFreesTheWaitingSlot) {
     CPlayerData::m_IsShopOpen = false;
     ASSERT_TRUE(Reaches(*waiter, ShopNotOpen));
     EXPECT_TRUE(table.IsQueueEmpty(seat));
+}
+
+TEST_F(CustomerTest, AnOutrageousFeeIsRefused) {
+    auto& table = Place<InteractablePlayTable>(EObjectType::PlayTable, {2, 0, 7});
+    CPlayerData::m_GeneratedGameEventPriceList.assign(CPlayerData::m_SetGameEventPriceList.size(), 2);
+    PriceChangeManager::SetGameEventPrice(CPlayerData::m_GameEventFormat, 50);
+    Customer& customer = Bring(Record(0));
+    customer.ThinkWantToPlayTable();
+    ASSERT_TRUE(Reaches(customer, Idle));
+    EXPECT_TRUE(customer.m_IsAngry);
+    EXPECT_EQ(table.GetCurrentPlayerCount(), 0);
+}
+
+TEST_F(CustomerTest, SomeoneShutInLeavesWhenTheWayIsClearAndIsBookedOnce) {
+    Node& wall = Node::Create("Wall");
+    wall.SetPosition({0, 0, 3});
+    wall.Add<NavCut>(Vec3(80, 2, 0.5f), Vec3(0, 1, 0));
+    Customer& customer = Bring(Record(0));
+    customer.ExitShop();
+    ASSERT_TRUE(Reaches(customer, Idle));
+    EXPECT_TRUE(customer.IsInsideShop());
+
+    wall.Destroy();
+    customer.ExitShop();
+    for (int frame = 0; frame < 60 * 90 && customer.IsActive(); ++frame) Step();
+    EXPECT_FALSE(customer.IsActive());
+    EXPECT_EQ(Report().customerDisatisfied, 1);
+    EXPECT_EQ(Manager().m_TotalCurrentCustomerCount, 0);
 }
 
 TEST_F(CustomerTest, SmellDrivesOffThoseNearbyUntilItIsSprayedAway) {

@@ -249,6 +249,7 @@ TEST_F(CashCounterTest, LeavingACardPaymentPutsTheTerminalAwayUntilThePlayerIsBa
     const Vec3 rest = terminal.Position();
     m_Counter.OnMouseButtonUp();
     BeginPayment(12.5f);
+    Key("12.");
     m_Counter.OnPressEsc();
     EXPECT_LT(Distance(terminal.Position(), rest), 1e-4f);
     EXPECT_FALSE(Panels().CreditcardPanel->IsActive());
@@ -257,9 +258,10 @@ TEST_F(CashCounterTest, LeavingACardPaymentPutsTheTerminalAwayUntilThePlayerIsBa
     m_Counter.OnMouseButtonUp();
     EXPECT_GT(Distance(terminal.Position(), rest), 0.5f);
     EXPECT_TRUE(Panels().CreditcardPanel->IsActive());
-    Key("12.5");
+    Key("5");
     Keypad().OnPressConfirmBtn();
     EXPECT_EQ(Money(), 12.5f);
+    EXPECT_EQ(Keypad().GetKeyedAmount(), 0);
     EXPECT_LT(Distance(terminal.Position(), rest), 1e-4f);
     EXPECT_FALSE(Player().m_CameraController->IsEnabled());
 }
@@ -297,6 +299,11 @@ TEST_F(CashCounterTest, TheListGroupsGoodsAndOutlastsItsLines) {
     for (int i = 0; i < 2; ++i) m_Counter.AddScannedItemCostTotal(10, EItemType::Deodorant);
     EXPECT_EQ(lines.back()->m_UnitText->Text(), "1");
     EXPECT_EQ(screen.m_TotalItemListCostText->Text(), "64.00");
+
+    InputFeed::Wheel(-1000);
+    StepSeconds(3);
+    EXPECT_NEAR(screen.m_CheckoutBarSliderGrp->AnchoredPosition().y / screen.m_LineHeight,
+                float(lines.size() - screen.kVisibleLines), 0.01f);
 }
 
 }  // namespace
