@@ -55,7 +55,8 @@ void CatchSignals() {
     struct sigaction quit {};
     quit.sa_handler = [](int) { Application::Quit(); };
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &quit, nullptr);
-    std::signal(SIGPIPE, SIG_IGN);
+    // A closed connection or a file-size limit fails one write, not the game.
+    for (const int signal : {SIGPIPE, SIGXFSZ}) std::signal(signal, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
 }
 

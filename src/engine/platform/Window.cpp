@@ -179,11 +179,13 @@ std::vector<Vec2i> Resolutions() {
     return resolutions;
 }
 
-std::vector<int> RefreshRates() {
+std::vector<int> RefreshRates(Vec2i resolution) {
     std::set<int> rates;
-    for (const SDL_DisplayMode& offered : DisplayModes()) rates.insert(offered.refresh_rate);
+    for (const SDL_DisplayMode& offered : DisplayModes()) {
+        if (Vec2i(offered.w, offered.h) == resolution) rates.insert(offered.refresh_rate);
+    }
     rates.erase(0);
-    return rates.empty() ? std::vector{60} : std::vector(rates.begin(), rates.end());
+    return rates.empty() ? std::vector{RefreshRate()} : std::vector(rates.begin(), rates.end());
 }
 
 int RefreshRate() {

@@ -32,7 +32,7 @@ void SetTextInput(bool isWanted);
 /// Smallest first.
 std::vector<Vec2i> Resolutions();
 /// Lowest first.
-std::vector<int> RefreshRates();
+std::vector<int> RefreshRates(Vec2i resolution);
 /// What the display runs at now.
 int RefreshRate();
 /// A refresh rate of 0 leaves it to the system. Asking for the same mode again keeps a size that the player dragged.

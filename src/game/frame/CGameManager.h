@@ -69,6 +69,11 @@ public:
     // Every fifth checkout by the player opens the advert panel.
     void CheckOutComplete();
 
+    static Ref<Node>& Player() { return m_Player; }
+    static float& TotalGameSceneTime() { return m_TotalGameSceneTime; }
+    static double& TotalTimePassed() { return m_TotalTimePassed; }
+    static double TimePassed() { return 0; }  // the game keeps no clock while it is closed
+
     void Init();
     void ResetLastPauseTime();
     static void RestartGame();

@@ -85,6 +85,7 @@ struct CEventPlayer_ChangeScene : CEvent {
     ELevelName m_SceneName;
 };
 
+// With both flags clear, a file could not be written.
 struct CEventPlayer_OnSaveStatusUpdated : CEvent {
     CEventPlayer_OnSaveStatusUpdated(bool isSuccess, bool isAutosaving)
         : m_IsSuccess(isSuccess), m_IsAutosaving(isAutosaving) {}
@@ -135,4 +136,65 @@ struct CEventPlayer_TouchScreen : CEvent {};
 struct CEventPlayer_TouchReleased : CEvent {
     explicit CEventPlayer_TouchReleased(Vec3 releaseVector) : m_ReleaseVector(releaseVector) {}
     Vec3 m_ReleaseVector;
+};
+
+// Nothing posts or hears these yet.
+
+enum class ECurrencyType { Gold, Gem, FamePoint };
+
+struct CEventPlayer_ForceCloudSave : CEvent {};
+struct CEventPlayer_OpenLoadingScreen : CEvent {};
+struct CEventPlayer_PlayerQuiting : CEvent {};
+
+struct CEventPlayer_GhostCardEffectUpdated : CEvent {
+    explicit CEventPlayer_GhostCardEffectUpdated(bool getNewCard) : m_GetNewCard(getNewCard) {}
+    bool m_GetNewCard;
+};
+
+struct CEventPlayer_NotEnoughCurrency : CEvent {
+    explicit CEventPlayer_NotEnoughCurrency(int resourceIndex) : m_ResourceIndex(resourceIndex) {}
+    int m_ResourceIndex;
+};
+
+struct CEventPlayer_NotEnoughItem : CEvent {
+    explicit CEventPlayer_NotEnoughItem(EItemType itemType) : m_ItemType(itemType) {}
+    EItemType m_ItemType;
+};
+
+struct CEventPlayer_OnGameServiceLoginSuccess : CEvent {
+    explicit CEventPlayer_OnGameServiceLoginSuccess(bool loginSuccess) : m_LoginSuccess(loginSuccess) {}
+    bool m_LoginSuccess;
+};
+
+struct CEventPlayer_OnOpenCardPack : CEvent {
+    CEventPlayer_OnOpenCardPack(int packIndex, int amount) : m_PackIndex(packIndex), m_Amount(amount) {}
+    int m_PackIndex;
+    int m_Amount;
+};
+
+struct CEventPlayer_OnPressBackButton : CEvent {
+    explicit CEventPlayer_OnPressBackButton(bool isAtMainMenu) : m_IsAtMainMenu(isAtMainMenu) {}
+    bool m_IsAtMainMenu;
+};
+
+struct CEventPlayer_ParticleSpawnerReachedDestination : CEvent {
+    explicit CEventPlayer_ParticleSpawnerReachedDestination(ECurrencyType currencyType) : m_CurrencyType(currencyType) {}
+    ECurrencyType m_CurrencyType;
+};
+
+struct CEventPlayer_SetGamePaused : CEvent {
+    explicit CEventPlayer_SetGamePaused(bool isPaused) : m_IsPaused(isPaused) {}
+    bool m_IsPaused;
+};
+
+struct CEventPlayer_TutorialFinished : CEvent {
+    explicit CEventPlayer_TutorialFinished(bool isFinished) : m_IsFinished(isFinished) {}
+    bool m_IsFinished;
+};
+
+struct CEventUI_GameVersionNotLatest : CEvent {
+    CEventUI_GameVersionNotLatest(float currentVersion, float latestVersion, std::string latestVersionString) : m_CurrentVersion(currentVersion), m_LatestVersion(latestVersion), m_LatestVersionString(std::move(latestVersionString)) {}
+    float m_CurrentVersion;
+    float m_LatestVersion;
+    std::string m_LatestVersionString;
 };

@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Lists.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "game/frame/Events.h"
 #include "game/frame/GameInstance.h"
@@ -22,7 +23,16 @@ void PlayEffect(AudioSource& source, const AudioClip* clip, float volume, float 
 
 }  // namespace
 
-void SoundManager::WhenCreated() { KeepAsOnlyInstance(); }
+void SoundManager::WhenCreated() {
+    if (KeepAsOnlyInstance()) Scenes::Loaded().Add(this, [this](const std::string&) { StopLoops(); });
+}
+
+// Whoever started a loop has gone with the last scene.
+void SoundManager::StopLoops() {
+    for (AudioSource* loop : {m_ExpIncrease, m_CoinIncrease, m_GemIncrease, m_TPIncrease, m_LevelUpExpLoop, m_SprayLoop}) {
+        if (loop) loop->SetEnabled(false);
+    }
+}
 
 void SoundManager::WhenEnabled() { CEventManager::AddListener(this, &SoundManager::CPlayer_OnVolumeChanged); }
 

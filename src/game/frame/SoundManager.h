@@ -81,6 +81,7 @@ private:
     Routine PlayLater(std::string audioName, float delayTime, float volume, float pitch);
     AudioSource& ActiveMusic() const;
     AudioSource& InactiveMusic() const;
+    void StopLoops();
     void FreeFinishedSource();
     void StepMusicBlend();
     void ApplyMusicVolume();

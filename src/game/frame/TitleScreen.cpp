@@ -19,8 +19,7 @@ namespace {
 constexpr int kMiddlingMemoryMb = 2500;
 constexpr int kAmpleMemoryMb = 3200;
 
-void SlowTheLookForNewPlayers() {
-    if (Preferences::GetInt("BannerTutorial") != 0) return;
+void SlowTheLook() {
     CGameManager::Instance()->m_MouseSensitivity = 0.15f;
     CGameManager::Instance()->m_MouseSensitivityLerp = 0.44f;
 }
@@ -34,10 +33,15 @@ void TitleScreen::WhenStarted() {
     } else {
         m_ContinueButton->SetInteractable(false);
     }
-    SlowTheLookForNewPlayers();
+    if (Preferences::GetInt("BannerTutorial") == 0) {
+        StartRoutine(ShowBannerTutorial());
+        SlowTheLook();
+    }
     StartRoutine(ApplySettings());
     AdsManager::Analytics("In MainMenu");
 }
+
+Routine TitleScreen::ShowBannerTutorial() { co_await Seconds(1); }
 
 int TitleScreen::QualityTier(int memoryMb) {
     return memoryMb < kMiddlingMemoryMb ? 0 : memoryMb < kAmpleMemoryMb ? 1 : 2;
@@ -64,7 +68,8 @@ void TitleScreen::OnPressStartGame() {
 
 void TitleScreen::OnPressConfirmOverwrite() {
     if (m_IsOpeningLevel) return;
-    CSaveLoad::AutoSaveMoveToEmptySaveSlot();
+    // The question has promised to keep the old game.
+    if (!CSaveLoad::AutoSaveMoveToEmptySaveSlot()) return SoundManager::GenericCancel();
     SoundManager::GenericLightTap();
     OpenShop(CGameManager::kNewGame);
     ControllerScreenUIExtManager::OnCloseScreen(m_ControllerScreenUIExtension_OverwriteSaveScreen);

@@ -38,6 +38,7 @@ private:
     void WhenStarted() override;
     void OpenShop(int loadGameIndex);
     Routine ApplySettings();
+    Routine ShowBannerTutorial();
 
     bool m_IsOpeningLevel = false;
 };

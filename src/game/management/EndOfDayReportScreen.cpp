@@ -8,6 +8,7 @@
 #include "game/management/EndDayReportTextUI.h"
 #include "game/management/LightManager.h"
 #include "game/persistence/CPlayerData.h"
+#include "game/persistence/CSaveLoad.h"
 #include "game/persistence/InventoryBase.h"
 #include "game/player/InputManager.h"
 #include "game/player/InteractionPlayerController.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr float kRowCountTime = 0.3f;
 constexpr size_t kArchivedDays = 30;
-constexpr int kAutoSaveSlot = 0;
 
 void ArchiveDay() {
     auto& past = CPlayerData::m_GameReportDataCollectPastList;
@@ -61,7 +61,7 @@ void EndOfDayReportScreen::Show() {
     m_ScreenGrp->SetActive(true);
     m_LoadingScreenGrp->SetActive(false);
     m_IsActive = true;
-    CGameManager::Instance()->SaveShop(kAutoSaveSlot);
+    CGameManager::Instance()->SaveShop(CSaveLoad::kAutoSaveSlot);
 }
 
 void EndOfDayReportScreen::CloseScreen() {

@@ -55,6 +55,7 @@ void PauseScreen::CloseScreen() {
     if (SaveLoadGameSlotSelectScreen::IsShown()) return SaveLoadGameSlotSelectScreen::CloseScreen();
     if (SettingScreen::IsShown()) return SettingScreen::CloseScreen();
     PauseScreen& self = *Instance();
+    if (self.m_UnsavedQuestion->IsActive()) return self.OnPressStay();
     InteractionPlayerController& player = *InteractionPlayerController::Instance();
     ResumeTimeAndSound();
     self.m_ScreenGrp->SetActive(false);
@@ -80,17 +81,39 @@ void PauseScreen::OpenSaveGameSlotScreen() {
     SaveLoadGameSlotSelectScreen::OpenScreen(true);
 }
 
-void PauseScreen::OnPressBackMenu() {
+void PauseScreen::OnPressBackMenu() { SaveAndLeave(Exit::Title); }
+
+// The game manager also saves when it hears of the quit, but by then a failure could not be told.
+void PauseScreen::OnPressQuit() { SaveAndLeave(Exit::Quit); }
+
+void PauseScreen::SaveAndLeave(Exit exit) {
+    m_Exit = exit;
+    if (CGameManager::Instance()->SaveShop(CSaveLoad::kAutoSaveSlot)) return Leave();
+    SoundManager::GenericCancel();
+    m_UnsavedQuestion->SetActive(true);
+    ControllerScreenUIExtManager::OnOpenScreen(m_UnsavedQuestionUIExtension);
+}
+
+void PauseScreen::Leave() {
     ResumeTimeAndSound();
     SoundManager::GenericLightTap();
-    CGameManager::Instance()->SaveShop(CSaveLoad::kAutoSaveSlot);
+    if (m_Exit == Exit::Quit) return Application::Quit();
     DoLoading::Instance->BeforeGameplayLoadScene(kTitleScene);
 }
 
-// The game manager saves when it hears of the quit.
-void PauseScreen::OnPressQuit() {
-    SoundManager::GenericLightTap();
-    Application::Quit();
+void PauseScreen::CloseUnsavedQuestion() {
+    m_UnsavedQuestion->SetActive(false);
+    ControllerScreenUIExtManager::OnCloseScreen(m_UnsavedQuestionUIExtension);
+}
+
+void PauseScreen::OnPressStay() {
+    CloseUnsavedQuestion();
+    SoundManager::GenericMenuClose();
+}
+
+void PauseScreen::OnPressLeaveUnsaved() {
+    CloseUnsavedQuestion();
+    Leave();
 }
 
 void PauseScreen::OnPressLink(const char* addressKey) { Device::OpenAddress(Deployment::Text(addressKey)); }

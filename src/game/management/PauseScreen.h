@@ -14,7 +14,7 @@ public:
 
     /// Closes it when it is open.
     static void OpenScreen();
-    /// Closes only the save slots or the settings, if one of them lies on top.
+    /// Closes only the save slots, the settings or the question, if one of them lies on top.
     static void CloseScreen();
     static bool IsShown() { return Find() && Find()->m_ScreenGrp->IsActive(); }
 
@@ -23,13 +23,26 @@ public:
     void OpenSaveGameSlotScreen();
     void OnPressBackMenu();
     void OnPressQuit();
+    /// The answers to the question that both of those ask when the auto-save fails.
+    void OnPressStay();
+    void OnPressLeaveUnsaved();
     void OnPressLink(const char* addressKey);
+    void OnPressFeedbackBtn() { OnPressLink(kFeedbackLink); }
 
     Ref<ControllerScreenUIExtension> m_ControllerScreenUIExtension;
     Ref<Node> m_ScreenGrp;
     Ref<Label> m_VersionText;
+    Ref<Node> m_UnsavedQuestion;
+    Ref<ControllerScreenUIExtension> m_UnsavedQuestionUIExtension;
 
 private:
+    enum class Exit { Title, Quit };
+
+    void SaveAndLeave(Exit exit);
+    void Leave();
+    void CloseUnsavedQuestion();
+
+    Exit m_Exit = Exit::Title;
     // As the menu found them.
     bool m_IsCameraEnabled = false;
     bool m_IsCrosshairVisible = false;

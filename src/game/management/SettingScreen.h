@@ -35,6 +35,7 @@ public:
     void OnPressCancelKeybindChange();
     void OnPressLanguageSelect(const std::string& language);
     void EvaluateKeybindSettingUI();
+    void OnSettingUpdated(float /*amount*/) {}
 
     Ref<ControllerScreenUIExtension> m_ControllerScreenUIExtension;
     Ref<ControllerScreenUIExtension> m_KeybindChangesConfirmScreenUIExtension;

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Files.h"
 #include "game/frame/Events.h"
+#include "game/persistence/NumberRepairs.h"
 #include "game/persistence/format/JsonCopy.h"
 #include "game/persistence/format/Nrbf.h"
 
@@ -36,12 +37,24 @@ std::optional<Record> ReadRecord(const Path& file, Reader read = Nrbf::Read) {
 std::optional<CGameData> ReadGame(const Path& file, Reader read = Nrbf::Read) {
     std::optional<CGameData> game = ReadRecord<CGameData>(file, read);
     if (game && !game->m_IsMainGame) game.reset();
+    if (game) RepairNumbers(*game);
     return game;
 }
 
 std::optional<CGameData> ReadSlot(int slot) {
     if (std::optional<CGameData> game = ReadGame(CSaveLoad::SlotPath(slot))) return game;
     return ReadGame(CSaveLoad::JsonPath(slot), JsonCopy::Read);
+}
+
+void ReportFailedWrite() {
+    Log::Error("Error - Cannot save");
+    CEventManager::QueueEvent(CEventPlayer_OnSaveStatusUpdated(false, false));
+}
+
+bool WriteOrReport(const Path& file, std::string_view bytes) {
+    if (Files::WriteAtomically(file, bytes)) return true;
+    ReportFailedWrite();
+    return false;
 }
 
 bool WriteValidTempFile(int slot) {
@@ -51,8 +64,9 @@ bool WriteValidTempFile(int slot) {
         if (CSaveLoad::ValidateSavedSlotData(temp)) return true;
         Log::Warning("ValidateSavedSlotData Save file invalid, try resave m_ValidateSaveCount {}",
                      ++CSaveLoad::m_ValidateSaveCount);
-        if (CSaveLoad::m_ValidateSaveCount > kMostRetries) break;
+        if (CSaveLoad::m_ValidateSaveCount > kMostRetries) return false;
     }
+    Files::Remove(temp);  // half a file would only keep the disk full
     return false;
 }
 
@@ -83,8 +97,7 @@ bool CSaveLoad::Save(int saveSlotIndex, bool skipJSONSave) {
     Log::Info("Save saveSlotIndex {}", saveSlotIndex);
     m_SavedGame.reset();
     if (!WriteValidTempFile(saveSlotIndex) || !MoveTempFileIntoSlot(saveSlotIndex)) {
-        Log::Error("Error - Cannot save");
-        CEventManager::QueueEvent(CEventPlayer_OnSaveStatusUpdated(false, false));
+        ReportFailedWrite();
         return false;
     }
 
@@ -118,15 +131,15 @@ bool CSaveLoad::HasSaveFile(int saveloadSlotIndex) {
     return Files::Exists(SlotPath(saveloadSlotIndex)) || Files::Exists(JsonPath(saveloadSlotIndex));
 }
 
-void CSaveLoad::AutoSaveMoveToEmptySaveSlot() {
+bool CSaveLoad::AutoSaveMoveToEmptySaveSlot() {
     int slot = kAutoSaveSlot + 1;
     while (slot < kSlotCount && (HasSaveFile(slot) || Files::Exists(BackupPath(slot)))) ++slot;
-    if (slot == kSlotCount || !HasSaveFile(kAutoSaveSlot)) return;
+    if (slot == kSlotCount || !HasSaveFile(kAutoSaveSlot)) return true;
 
     // What is kept is the game that "Continue" would have loaded, from whichever of its files still reads.
     std::optional<CGameData> game = ReadSlot(kAutoSaveSlot);
     if (!game) game = ReadGame(BackupPath(kAutoSaveSlot));
-    if (game && !Files::WriteAtomically(SlotPath(slot), ToBinary(*game))) Log::Error("Error - Cannot save");
+    return !game || WriteOrReport(SlotPath(slot), ToBinary(*game));
 }
 
 void CSaveLoad::Delete() { Files::Remove(InDataFolder(kFileName)); }
@@ -148,9 +161,7 @@ void CSaveLoad::LoadCloudFile(std::string_view bytes) {
 
 bool CSaveLoad::SaveSetting() {
     m_SavedSetting = CSettingData::instance;
-    if (Files::WriteAtomically(SettingPath(), ToBinary(*m_SavedSetting))) return true;
-    Log::Error("Error - Cannot save");
-    return false;
+    return WriteOrReport(SettingPath(), ToBinary(*m_SavedSetting));
 }
 
 bool CSaveLoad::LoadSetting() { return (m_SavedSetting = ReadRecord<CSettingData>(SettingPath())).has_value(); }

@@ -25,8 +25,8 @@ public:
     static bool LoadSavedSlotData(int slotIndex);  // like Load, else the backup, into m_SavedGameBackup
     static bool HasSaveFile(int saveloadSlotIndex);
 
-    // Keeps the auto-save in the first unused slot, before a new game overwrites it.
-    static void AutoSaveMoveToEmptySaveSlot();
+    // Keeps the auto-save in the first unused slot, before a new game overwrites it. False when the copy failed.
+    static bool AutoSaveMoveToEmptySaveSlot();
     static void Delete();
     static void DeleteBackup();
 

@@ -84,12 +84,13 @@ void RepairCounters() {
 
 // Without a usable clock the day starts again at its morning.
 void RepairClock() {
-    constexpr int kLastPhase = 4, kLastSky = 2, kClosingHour = 21;
+    constexpr int kLastPhase = 4, kLastSky = 2, kClosingHour = 21, kMinutesInAnHour = 60;
     std::optional<LightTimeData>& clock = Player::m_LightTimeData;
     if (!clock) return;
     const auto isUpTo = [](int value, int last) { return value >= 0 && value <= last; };
     const bool isUsable = isUpTo(clock->m_TImeOfDayIndex, kLastPhase) && isUpTo(clock->m_SkyboxIndex, kLastSky) &&
-                          isUpTo(clock->m_TimeHour, kClosingHour);
+                          isUpTo(clock->m_TimeHour, kClosingHour) && isUpTo(clock->m_TimeMin, kMinutesInAnHour) &&
+ isUpTo(FloorToInt(clock->m_TimeMinFloat), kMinutesInAnHour);
     if (!isUsable) return clock.reset();
     if (clock->m_SkyboxIndex == kLastSky) clock->m_IsStopBlendingSkybox = true;
 }

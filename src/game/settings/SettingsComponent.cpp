@@ -43,7 +43,7 @@ void SettingsComponentDropdown::OnValueChanged(int value) {
 }
 
 int SettingsComponentDropdown::ProcessValue(int value) const {
-    const int last = Count(m_Options) - 1;
+    const int last = GetOptionsCount() - 1;
     return invertedIndex ? std::max(0, last - value) : std::min(value, last);
 }
 
@@ -54,9 +54,20 @@ void SettingsComponentDropdown::CreateOptions(SettingsRunner::Options options) {
     ShowOptions();
 }
 
-void SettingsComponentDropdown::CreateOptionsWithCustom(SettingsRunner::Options options) {
-    if (SettingsValue() >= Count(options)) options.push_back("Custom");
-    CreateOptions(std::move(options));
+void SettingsComponentDropdown::AddOption(std::string text) {
+    m_Options.push_back(std::move(text));
+    ShowOptions();
+}
+
+void SettingsComponentDropdown::RemoveOption(int index) {
+    if (!IsIndexOf(m_Options, index)) return;
+    m_Options.erase(m_Options.begin() + index);
+    ShowOptions();
+}
+
+void SettingsComponentDropdown::UpdateCustomOption(int realOptionsCount) {
+    if (SettingsValue() < realOptionsCount) return RemoveOption(realOptionsCount);
+    if (GetOptionsCount() == realOptionsCount) AddOption("Custom");
 }
 
 void SettingsComponentDropdown::ShowOptions() {

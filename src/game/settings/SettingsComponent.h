@@ -38,8 +38,11 @@ protected:
     int ProcessValue(int value) const;
     /// An option that is a term is shown translated.
     void CreateOptions(SettingsRunner::Options options);
-    /// Lists "Custom" after the options exactly while the value is none of them.
-    void CreateOptionsWithCustom(SettingsRunner::Options options);
+    void AddOption(std::string text);
+    void RemoveOption(int index);
+    int GetOptionsCount() const { return static_cast<int>(m_Options.size()); }
+    /// Lists "Custom" after the real options exactly while the value is none of them.
+    void UpdateCustomOption(int realOptionsCount);
     void SetDropdownActive(bool isOn);
 
     bool invertedIndex = false;

@@ -8,7 +8,7 @@ void FpsController::UpdateComponent(const SettingsProfile& settings) {
 }
 
 void ResolutionController::UpdateComponent(const SettingsProfile& settings) {
-    CreateOptionsWithCustom(settingsRunner->GetDropdownResolutionOptions());
+    UpdateCustomOption(Count(settingsRunner->SupportedScreenResolution()));
     SettingsComponentDropdown::UpdateComponent(settings);
 }
 
@@ -38,7 +38,7 @@ void QualitySettingsController::UpdateComponent(const SettingsProfile& settings)
     const std::vector<SettingsProfile>& presets = settingsRunner->GetQualitySettings();
     const auto matches = [&](const SettingsProfile& preset) { return preset.CompareGraphicQuality(settings); };
     index = int(std::ranges::find_if(presets, matches) - presets.begin());
-    CreateOptionsWithCustom(presetNames);
+    UpdateCustomOption(Count(presetNames));
     SettingsComponentDropdown::UpdateComponent(settings);
 }
 

@@ -18,7 +18,7 @@ class FpsController : public SettingsComponentDropdown {
 };
 
 class ResolutionController : public SettingsComponentDropdown {
-    void Setup() override {}
+    void Setup() override { CreateOptions(settingsRunner->GetDropdownResolutionOptions()); }
     int& SettingsValue() override { return Viewed().resolutionIndex; }
     void AutoApply() override { settingsRunner->SetResolution(SettingsValue()); }
     void UpdateComponent(const SettingsProfile& settings) override;
@@ -75,7 +75,7 @@ public:
     SettingsRunner::Options presetNames;
 
 private:
-    void Setup() override {}
+    void Setup() override { CreateOptions(presetNames); }
     int& SettingsValue() override { return index; }
     void AutoApply() override {}
     bool AutoApplyValue() const override { return false; }

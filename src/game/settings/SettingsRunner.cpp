@@ -54,7 +54,7 @@ void SettingsRunner::WhenCreated() {
     }
     appliedSettings = viewSettings = *defaultSettings;
     m_Resolutions = Window::Resolutions();
-    m_RefreshRates = Window::RefreshRates();
+    for (Vec2i size : m_Resolutions) m_RefreshRates.push_back(Window::RefreshRates(size));
     supportedRefreshRateFallback = Window::RefreshRate();
     SetSettings(LoadPlayerSettings());
     m_Initialized = true;
@@ -275,10 +275,15 @@ bool SettingsRunner::SetResolution_Internal(int index) {
 
 bool SettingsRunner::SetRefreshRate_Internal(int index) {
     if (!enableRefreshRate) return false;
-    Store(&SettingsProfile::refreshRateIndex, index < 0 ? Count(m_RefreshRates) : index);
-    const bool isListed = IsIndexOf(m_Resolutions, appliedSettings.resolutionIndex) && IsIndexOf(m_RefreshRates, index);
-    displayBuffer.refreshRate = isListed ? m_RefreshRates.rbegin()[index] : supportedRefreshRateFallback;
+    Store(&SettingsProfile::refreshRateIndex, index < 0 ? SettingsProfile::kLastOption : index);
+    const std::vector<int> rates = RefreshRatesOf(appliedSettings.resolutionIndex);
+    displayBuffer.refreshRate = IsIndexOf(rates, index) ? rates.rbegin()[index] : supportedRefreshRateFallback;
     return true;
+}
+
+std::vector<int> SettingsRunner::RefreshRatesOf(int resolutionIndex) const {
+    if (!IsIndexOf(m_RefreshRates, resolutionIndex)) return {supportedRefreshRateFallback};
+    return m_RefreshRates[resolutionIndex];
 }
 
 bool SettingsRunner::SetAntiAliasing_Internal(int index) {
@@ -425,9 +430,9 @@ SettingsRunner::Options SettingsRunner::GetDropdownResolutionOptions() const {
 
 SettingsRunner::Options SettingsRunner::GetDropdownRefreshRateOptions(int resolutionIndex,
                                                                       FullScreenMode fullScreenMode) const {
-    const bool isListed = fullScreenMode != FullScreenMode::Windowed && IsIndexOf(m_Resolutions, resolutionIndex);
+    const bool isWindowed = fullScreenMode == FullScreenMode::Windowed;
     Options options;
-    for (int rate : isListed ? m_RefreshRates : std::vector{supportedRefreshRateFallback}) {
+    for (int rate : isWindowed ? std::vector{supportedRefreshRateFallback} : RefreshRatesOf(resolutionIndex)) {
         options.push_back(fmt::format("{} Hz", rate));
     }
     return options;

@@ -48,8 +48,8 @@ public:
     // The viewed profile holds changes that are not applied yet.
     bool IsDirty() const { return m_IsDirty; }
     const std::vector<Vec2i>& SupportedScreenResolution() const { return m_Resolutions; }
-    // Lowest first, and the same for every resolution.
-    const std::vector<int>& SupportedRefreshRate() const { return m_RefreshRates; }
+    // A list for each resolution, lowest first.
+    const std::vector<std::vector<int>>& SupportedRefreshRate() const { return m_RefreshRates; }
 
     void SetSettings(SettingsProfile profile);
     void ApplySettings() { SetSettings(viewSettings); }
@@ -156,6 +156,7 @@ private:
     bool SetPostProcessingEffect_Internal(PostProcessingEffect effect, bool isOn);
     bool SetMasterVolume_Internal(float value);
     bool SetAudioMixerVolume_Internal(int id, float value);
+    std::vector<int> RefreshRatesOf(int resolutionIndex) const;
     void ApplyFrameRate() const;
     void ApplyShadowDetail() const;
 
@@ -169,7 +170,7 @@ private:
     std::vector<Ref<SettingsComponent>> m_Components;
     std::vector<Ref<SettingsButton>> m_Buttons;
     std::vector<Vec2i> m_Resolutions;
-    std::vector<int> m_RefreshRates;
+    std::vector<std::vector<int>> m_RefreshRates;
     int supportedRefreshRateFallback = 60;
     DisplayBuffer displayBuffer;
     bool updatingDisplay = false;

@@ -4,6 +4,7 @@
 #include "game/management/PauseScreen.h"
 #include "scenes/screens/Menus.h"
 #include "scenes/screens/PadMenus.h"
+#include "scenes/screens/Question.h"
 
 namespace scenes {
 namespace {
@@ -15,6 +16,14 @@ void AddEntry(Widget& parent, PauseScreen& screen, const char* term, const char*
 void AddLink(Widget& row, PauseScreen& screen, const char* addressKey, const char* term, const char* icon) {
     if (Deployment::Text(addressKey).empty()) return;
     kit::SecondaryButton(row, term, icon).OnClick(screen, &PauseScreen::OnPressLink, addressKey);
+}
+
+void AddUnsavedQuestion(Node& parent, PauseScreen& screen) {
+    Node& question = AddQuestion(parent, "Leave without saving?", "Everything since your last save will be lost.",
+                                 {"Cancel", "close", [&screen] { screen.OnPressStay(); }},
+                                 {"Confirm", "exit", [&screen] { screen.OnPressLeaveUnsaved(); }});
+    screen.m_UnsavedQuestion = question;
+    screen.m_UnsavedQuestionUIExtension = question.Get<ControllerScreenUIExtension>();
 }
 
 }  // namespace
@@ -48,6 +57,7 @@ void BuildPauseMenu(Node& root) {
 
     screen.m_ControllerScreenUIExtension = Navigate(window.root, &window.close);
     SkipInMenus(window.close);
+    AddUnsavedQuestion(canvas, screen);
 }
 
 }  // namespace scenes

@@ -1,3 +1,4 @@
+#include "game/frame/SaveFailureNotice.h"
 #include "game/frame/SaveLoadGameSlotSelectScreen.h"
 #include "game/frame/SaveLoadSlotPanelUI.h"
 #include "game/persistence/CSaveLoad.h"
@@ -58,6 +59,16 @@ Node& BuildSavingPanel(Node& parent) {
     return dim;
 }
 
+void BuildFailureNotice(Node& root) {
+    Canvas& canvas = kit::Screen(root, "SaveFailure", kit::Layer::Popup);
+    Image& plate = kit::Box(canvas, Theme::kBad, 14).At(Anchor::Top, {0, -14}).AsRow(10, {16, 10, 20, 10});
+    plate.Border(2, Theme::kPaper).Shadow(10);
+    plate.GetNode().Add<WidgetGroup>().blocksPointer = false;
+    kit::Icon(plate, "warning", 26, Theme::kPaper);
+    kit::Text(plate, "Could not save. The disk may be full or read-only.", kit::kHeading).FontSize(21).SetColor(kWhite);
+    canvas.GetNode().Add<SaveFailureNotice>().m_Notice = plate.Hidden();
+}
+
 void BuildQuestions(Node& parent, SlotScreen& screen) {
     Node& overwrite = AddQuestion(parent, "Overwrite this save?", "This slot holds another shop, which will be lost.",
                                   {"Cancel", "close", [&screen] { screen.CloseConfirmOverwriteSaveScreen(); }},
@@ -89,6 +100,7 @@ void BuildSaveSlots(Node& root) {
 
     BuildQuestions(canvas, screen);
     screen.m_SavingGameScreen = BuildSavingPanel(canvas);
+    BuildFailureNotice(root);
 }
 
 }  // namespace scenes

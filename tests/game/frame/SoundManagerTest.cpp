@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/scene/Scenes.h"
 #include "game/frame/GameInstance.h"
 #include "tests/support/SceneTest.h"
 
@@ -109,6 +110,12 @@ TEST_F(SoundManagerTest, ALoopStartsOnceAndStopsAtZeroVolume) {
     EXPECT_TRUE(sound.m_CoinIncrease->IsPlaying());
     SoundManager::SFXVolume = 0;
     SoundManager::SetEnableSound_CoinIncrease(true);
+    EXPECT_FALSE(sound.m_CoinIncrease->IsPlaying());
+}
+
+TEST_F(SoundManagerTest, ALoopEndsWithTheSceneThatStartedIt) {
+    SoundManager::SetEnableSound_CoinIncrease(true);
+    Scenes::Loaded()("Next");
     EXPECT_FALSE(sound.m_CoinIncrease->IsPlaying());
 }
 
