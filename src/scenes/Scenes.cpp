@@ -8,6 +8,7 @@
 #include "game/frame/LoadingScreen.h"
 #include "game/persistence/InventoryBase.h"
 #include "game/settings/Languages.h"
+#include "scenes/ads/AdvertKit.h"
 #include "scenes/developer/DeveloperScenes.h"
 #include "scenes/screens/PadMenus.h"
 
@@ -29,6 +30,7 @@ void RegisterScenes() {
     Register("Customizer", BuildCustomizerScene);
     Register("Catalogue", BuildCatalogueScene);
     Register("Effects", BuildEffectsScene);
+    Register(kAdsTestScene, BuildAdsTestScene);
 }
 
 // The developer scenes have no game data to wait for.

@@ -1,5 +1,6 @@
 #include "engine/scene/Node.h"
 #include "scenes/Scenes.h"
+#include "scenes/ads/AdvertKit.h"
 #include "scenes/screens/CardPickers.h"
 #include "scenes/screens/CleanserStatus.h"
 #include "scenes/screens/ConfirmScreens.h"
@@ -65,6 +66,7 @@ void BuildShopScene([[maybe_unused]] Node& root) {
     BuildDayReport(root);
     BuildTaskList(root);
     BuildPopups(root);
+    BuildAdvertPanel(root);
     BuildPauseMenu(root);
     BuildSaveSlots(root);
     BuildSettings(root);

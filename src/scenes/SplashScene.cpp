@@ -10,6 +10,7 @@
 #include "game/settings/GameSettings.h"
 #include "game/settings/SettingsRunner.h"
 #include "scenes/Scenes.h"
+#include "scenes/ads/AdvertKit.h"
 #include "scenes/screens/LoadingPages.h"
 #include "scenes/templates/Cards.h"
 
@@ -61,6 +62,7 @@ void BuildPersistentManagers(Node& root) {
     root.AddChild("InputManager").Add<InputManager>();
     root.AddChild("TouchManager").Add<TouchManager>();
     BuildSettingsRunner(root);
+    BuildAdvertKit(root);
     BuildLoadingOverlay(root);
     BuildSceneLoader(root);
     BuildCardArt(root);

@@ -24,11 +24,13 @@
 #include "game/shop/Item.h"
 #include "game/shop/ShelfCompartment.h"
 #include "game/tutorial/TutorialHandler.h"
+#include "tools/drive/AdvertState.h"
 #include "tools/drive/CardFloorState.h"
 #include "tools/drive/CardState.h"
 #include "tools/drive/CheckoutState.h"
 #include "tools/drive/DeveloperState.h"
 #include "tools/drive/Devices.h"
+#include "tools/drive/Journal.h"
 #include "tools/drive/LaptopState.h"
 #include "tools/drive/Lookup.h"
 #include "tools/drive/MenuState.h"
@@ -128,6 +130,8 @@ const std::map<std::string, std::function<Json()>, std::less<>> kFields{
     // The engine.
     {"scene", [] { return Json(Scenes::Current()); }},
     {"errors", [] { return Json(Log::ErrorCount()); }},
+    {"errorLog", [] { return Json(journal::Errors()); }},
+    {"opened", [] { return Json(journal::OpenedAddresses()); }},
     {"timeScale", [] { return Json(Time::Scale()); }},
     {"pointerCaptured", [] { return Json(Window::IsPointerCaptured()); }},
     {"pointer", Pointer},
@@ -143,6 +147,8 @@ const std::map<std::string, std::function<Json()>, std::less<>> kFields{
     {"day", [] { return Json(CPlayerData::m_CurrentDay + 1); }},
     {"settings", SettingsState},
     {"selected", SelectedControl},
+    {"advertPanel", [] { return Json(IsAdvertPanelUp()); }},
+    {"ads", AdvertsState},
 
     // The developer scenes.
     {"customizer", CustomizerState},

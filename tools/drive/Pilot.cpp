@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Widget.h"
+#include "tools/drive/AdvertState.h"
 #include "tools/drive/Devices.h"
 #include "tools/drive/Frames.h"
 #include "tools/drive/Lookup.h"
@@ -96,7 +97,14 @@ void MoveFeet(Vec2 direction) {
     }
 }
 
+/// A level-up may bring the panel at any moment, and it holds the player.
+void WaitOutAdvertPanel() {
+    constexpr float kLongerThanPanel = 5;
+    frames::Until(kLongerThanPanel, [] { return !IsAdvertPanelUp(); });
+}
+
 void TurnBy(Vec2 degrees) {
+    WaitOutAdvertPanel();
     constexpr float kLargestTurn = 40;
     constexpr int kPixelsToLearnFrom = 8;
     const Vec2 before = Heading(View().GetNode().Forward());
@@ -245,6 +253,7 @@ void WalkTo(Vec3 spot) {
 void WalkTo(Node& target) { WalkTo(StandPoint(target)); }
 
 void AimAt(Vec3 point) {
+    WaitOutAdvertPanel();
     if (!Window::IsPointerCaptured()) {
         const Vec3 onScreen = View().WorldToScreenPoint(point);
         if (onScreen.z <= 0 || !Rect{{}, Screen::Size()}.Contains(onScreen)) throw Failure("it is out of view");

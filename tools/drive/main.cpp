@@ -4,6 +4,7 @@
 #include "engine/platform/Window.h"
 #include "scenes/Scenes.h"
 #include "tools/drive/Commands.h"
+#include "tools/drive/Journal.h"
 
 #include <fstream>
 #include <iostream>
@@ -17,6 +18,7 @@ bool Answer(const Command& command) {
         answer.update(nlohmann::ordered_json(Execute(command)));
     } catch (const Failure& failure) {
         answer = {{"ok", false}, {"error", failure.what()}};
+        if (!journal::Errors().empty()) answer["logged"] = journal::Errors();
     }
     std::cout << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
     return answer["ok"];
@@ -38,6 +40,7 @@ int Drive(const LaunchOptions& options) {
     std::ifstream script(options.script);
     if (hasScript && !script) throw FatalError("The script " + options.script + " cannot be read.");
 
+    journal::Start();
     Window::OpenOffscreen(options.size);
     scenes::Start(options.scene);
     const int status = RunCommands(hasScript ? script : std::cin, hasScript);

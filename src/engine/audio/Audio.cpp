@@ -18,6 +18,7 @@ std::map<std::string, AudioClip, std::less<>> g_Clips;
 std::deque<std::string> g_Started;
 double g_Clock = 0;
 float g_MasterVolume = 1;
+bool g_IsPaused = false;
 
 }  // namespace
 
@@ -29,11 +30,14 @@ void CloseDevice() {
 }
 
 void Update(double seconds) {
+    if (g_IsPaused) return AudioSource::ReleaseVoices();
     g_Clock += seconds;
     AudioSource::AdvanceAll(seconds);
 }
 
 double Clock() { return g_Clock; }
+
+void SetPaused(bool isPaused) { g_IsPaused = isPaused; }
 
 void SetClipProvider(ClipProvider provider) { g_Provider = std::move(provider); }
 

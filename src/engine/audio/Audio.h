@@ -21,6 +21,8 @@ void CloseDevice();
 // Once a frame, with the real time that has passed.
 void Update(double seconds);
 double Clock();
+// Silences everything and stops the audio clock; each sound goes on from where it was.
+void SetPaused(bool isPaused);
 
 void SetClipProvider(ClipProvider provider);
 // The clip lives for the rest of the run. A name that the provider doesn't know is an error, and gives null.

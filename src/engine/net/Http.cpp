@@ -104,6 +104,8 @@ bool HttpRequest::IsDone() const { return m_Transfer->isDone; }
 
 const HttpResponse& HttpRequest::Response() const { return m_Transfer->response; }
 
+std::string HttpRequest::TakeBody() const { return std::move(m_Transfer->response.body); }
+
 HttpRequest Http::Get(const std::string& address, HttpLimits limits) {
     auto transfer = std::make_shared<Transfer>();
     if (address.empty())

@@ -33,6 +33,8 @@ public:
     /// Turns true only at the start of a frame.
     bool IsDone() const;
     const HttpResponse& Response() const;
+    /// Moves the body out of the response, to spare copying a large one.
+    std::string TakeBody() const;
 
 private:
     std::shared_ptr<Transfer> m_Transfer;

@@ -50,7 +50,7 @@ void Walker::Update() {
     const float seconds = Time::Delta();
     const auto* body = GetNode().Get<CapsuleCollider>();
     if (seconds <= 0 || !body) return;
-    m_Pace = isStopMovement ? Vec3(0) : MoveTowards(m_Pace, WantedVelocity(), kAcceleration * seconds);
+    m_Pace = isStopMovement || isHeldBack ? Vec3(0) : MoveTowards(m_Pace, WantedVelocity(), kAcceleration * seconds);
 
     // In strides too short to carry it through a thin wall, however long the frame was.
     const int strides = 1 + int(Length(m_Pace) * seconds / (body->Radius() / 2));

@@ -11,6 +11,8 @@ class Walker : public Component {
 public:
     /// While set, the move axes are ignored.
     bool isStopMovement = false;
+    /// The same, for whoever must leave `isStopMovement` as it is.
+    bool isHeldBack = false;
     /// Kept up to date from `m_InsideShopTest`, if there is one.
     bool m_IsInsideShop = false;
 

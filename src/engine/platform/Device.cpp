@@ -36,6 +36,8 @@ std::string AppVersion() { return APP_VERSION; }
 
 void KeepScreenAwake(bool isAwake) { isAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
 
+void TurnToLandscape() { SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft"); }
+
 void ReleaseUnusedMemory() { malloc_trim(0); }
 
 bool OpenAddress(const std::string& address) {

@@ -12,6 +12,8 @@ double ResidentMemoryMb();
 float DotsPerInch();
 std::string AppVersion();
 void KeepScreenAwake(bool isAwake);
+/// Only a phone or a tablet takes notice.
+void TurnToLandscape();
 /// Hands freed memory back to the system.
 void ReleaseUnusedMemory();
 /// Opens an http or https address in the browser, without a shell. Anything else, and a run without a display, gives

@@ -153,6 +153,8 @@ void SetPointerCaptured(bool isCaptured) {
     if (!isCaptured) SDL_WarpMouseInWindow(window, Screen::Width() / 2, Screen::Height() / 2);
 }
 
+bool HasFocus() { return !isOnDisplay || (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS); }
+
 bool IsPointerCaptured() { return isPointerCaptured; }
 
 void SetCursor(TexturePtr picture, Vec2i hotSpot) {

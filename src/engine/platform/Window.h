@@ -15,6 +15,8 @@ void Open(const std::string& title, Vec2i size);
 void OpenOffscreen(Vec2i size);
 void Close();
 bool IsOnDisplay();
+/// Always true without a display.
+bool HasFocus();
 
 /// Hands the system's events to the input layer and the application.
 void PumpEvents();

@@ -20,6 +20,7 @@
 #include "game/persistence/CPlayerData.h"
 #include "game/persistence/CSaveLoad.h"
 #include "game/player/InputManager.h"
+#include "game/player/InputTooltipListDisplay.h"
 #include "game/shop/ShelfManager.h"
 #include "game/shop/WorkbenchUIScreen.h"
 
@@ -216,7 +217,7 @@ bool CGameManager::SaveShop(int saveSlotIndex) {
 void CGameManager::CheckOutComplete() {
     if (++customerCounter < kCheckoutsBetweenAdverts) return;
     customerCounter = 0;
-    // PENDING(AddsCalling): open the advert panel with InputTooltipListDisplay::ShowAdsPanel.
+    if (InputTooltipListDisplay* hints = InputTooltipListDisplay::Find()) hints->ShowAdsPanel();
 }
 
 void CGameManager::TakeScreenshot() const {

@@ -4,6 +4,11 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/WidgetGroup.h"
+#include "game/ads/AddIds.h"
+#include "game/ads/Adds.h"
+#include "game/ads/AddsCalling.h"
+#include "game/ads/AdsProvider.h"
+#include "game/ads/networks/AlderAdsManager.h"
 
 namespace {
 
@@ -22,7 +27,21 @@ void DoLoading::WhenCreated() {
 
 void DoLoading::SplashLoad(const std::string& sceneName) {
     BeforeGameplayLoadScene(sceneName);
-    // PENDING(AlderAdsManager): start CheckForSplashNative, the native banner shown while the title loads.
+    if (AlderAdsManager::Instance) StartRoutine(CheckForSplashNative());
+}
+
+Routine DoLoading::CheckForSplashNative() {
+    const Ref<AlderAdsManager> network = AlderAdsManager::Instance;
+    while (!network->m_Network->IsInitialised()) co_await NextFrame();
+    if (AddIds::JsonLink.empty()) co_return;
+    while (!AdsProvider::Is_JsonLoaded) co_await NextFrame();
+    if (!Adds::AreOn()) co_return;
+
+    // The page opened while adverts were still off, so its own controller has not claimed the native advert.
+    AddsCalling::Instance->CanShowNativeAd |= IsShown();
+    network->ShowNativeBanner();
+    while (!network->IsNativeBannerLoaded) co_await NextFrame();
+    if (!IsShown() && !AddsCalling::IsInFirstScene()) network->HideNativeBanner();
 }
 
 void DoLoading::BeforeGameplayLoadScene(const std::string& sceneName, float customDelay) {

@@ -37,6 +37,7 @@ private:
     void HideCanvas();
     Routine LoadSceneWait(std::string sceneName, float leastSeconds);
     Routine DefaultLoading(std::string sceneName);
+    Routine CheckForSplashNative();
 
     std::shared_ptr<SceneLoad> m_HeldLoad;
     RoutineHandle m_Loader;

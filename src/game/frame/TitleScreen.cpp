@@ -6,6 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "game/ads/AdsManager.h"
+#include "game/ads/phone/StoreLinks.h"
 #include "game/frame/CGameManager.h"
 #include "game/frame/DoLoading.h"
 #include "game/frame/SaveLoadGameSlotSelectScreen.h"
@@ -114,7 +115,7 @@ void TitleScreen::Privacy_Policy_Btn() {
 
 void TitleScreen::RateUs() {
     SoundManager::GenericLightTap();
-    Device::OpenAddress(Deployment::Text(kStoreLink));
+    Device::OpenAddress(StoreLinks::OwnPage());
 }
 
 void TitleScreen::ShowAds() {

@@ -12,6 +12,7 @@
 #include "game/management/LightManager.h"
 #include "game/persistence/CPlayerData.h"
 #include "game/player/InputManager.h"
+#include "game/player/InputTooltipListDisplay.h"
 #include "game/player/InputTooltipUI.h"
 
 namespace {
@@ -151,8 +152,15 @@ void GameUIScreen::CPlayer_OnAddShopExp(const CEventPlayer_AddShopExp& event) {
 
 void GameUIScreen::CPlayer_OnShopLeveledUp(const CEventPlayer_ShopLeveledUp&) {
     EvaluateShopLevelAndExp();
-    // PENDING(AddsCalling): open the advert panel with InputTooltipListDisplay::ShowAdsPanel.
+    if (InputTooltipListDisplay* hints = InputTooltipListDisplay::Find()) hints->ShowAdsPanel();
     AdsManager::Analytics(fmt::format("Store Level Upgraded : {}", CPlayerData::m_ShopLevel + 1));
+}
+
+void GameUIScreen::AddCash() {
+    constexpr float kFreeCash = 200;
+    CEventManager::QueueEvent(CEventPlayer_AddCoin(kFreeCash));
+    SoundManager::GenericPop();
+    AdsManager::Rewarded_Ad();
 }
 
 void GameUIScreen::OnDayStarted(const CEventPlayer_OnDayStarted&) {

@@ -35,6 +35,8 @@ public:
     void EvaluateShopLevelAndExp();
     void AddCoin(float coinValue, bool noLerp);
     void ReduceCoin(float coinValue, bool noLerp) { AddCoin(-coinValue, noLerp); }
+    /// The button for free cash. It pays at once, whatever becomes of the advert.
+    void AddCash();
     void PlayAddCoinAnimation() {}
     void EvaluateCoinTextColor();
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/ads/AdsManager.h"
+#include "game/ads/phone/StoreLinks.h"
 #include "game/frame/CGameManager.h"
 #include "game/frame/DoLoading.h"
 #include "game/frame/LoadingScreen.h"
@@ -20,8 +21,6 @@
 #include "game/player/InteractionPlayerController.h"
 
 namespace {
-
-constexpr float kPausedTimeScale = 0.01f;
 
 // Loading waits in game time, which a pause would stretch to minutes.
 bool IsLoading() { return LoadingScreen::IsBusy() || (DoLoading::Instance && DoLoading::Instance->IsShown()); }
@@ -116,4 +115,7 @@ void PauseScreen::OnPressLeaveUnsaved() {
     Leave();
 }
 
-void PauseScreen::OnPressLink(const char* addressKey) { Device::OpenAddress(Deployment::Text(addressKey)); }
+void PauseScreen::OnPressLink(const char* addressKey) {
+    const bool isStore = std::string_view(addressKey) == kWishlistLink;
+    Device::OpenAddress(isStore ? StoreLinks::OwnPage() : Deployment::Text(addressKey));
+}

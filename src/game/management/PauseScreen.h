@@ -8,6 +8,7 @@ class ControllerScreenUIExtension;
 /// The pause menu. The game creeps on behind it at a hundredth of its speed.
 class PauseScreen : public CSingleton<PauseScreen> {
 public:
+    static constexpr float kPausedTimeScale = 0.01f;
     static constexpr char kWishlistLink[] = "links.store";
     static constexpr char kFeedbackLink[] = "links.feedback";
     static constexpr char kChatLink[] = "links.chat";

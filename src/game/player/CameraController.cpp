@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
+#include "game/ads/AdvertCover.h"
 #include "game/frame/CGameManager.h"
 #include "game/player/CameraMouseInput.h"
 
@@ -25,7 +26,7 @@ void CameraController::WhenCreated() {
 }
 
 void CameraController::Update() {
-    if (!cameraInput) return;
+    if (!cameraInput || AdvertCover::IsAnyUp()) return;
     const Vec2 input{cameraInput->GetHorizontalCameraInput(), cameraInput->GetVerticalCameraInput()};
     smoothedInput = smoothCameraRotation ? Lerp(smoothedInput, input, Time::Delta() * cameraSmoothingFactor) : input;
     Turn(smoothedInput * cameraSpeed * Time::Delta() * CGameManager::Instance()->m_MouseSensitivityLerp);

@@ -3,9 +3,12 @@
 #include "engine/core/Lists.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetGroup.h"
+#include "game/ads/AdsManager.h"
 #include "game/frame/CEventManager.h"
 #include "game/frame/CGameManager.h"
 #include "game/frame/Events.h"
+#include "game/frame/SoundManager.h"
+#include "game/management/PauseScreen.h"
 #include "game/player/InputManager.h"
 #include "game/player/InputTooltipUI.h"
 #include "game/player/InteractionPlayerController.h"
@@ -180,4 +183,24 @@ void InputTooltipListDisplay::ActivePlayerControls(bool isActive) {
     m_ControlsFade = Tween::To(group.GetNode(), group.opacity, isActive ? 1.0f : 0.0f, kControlsFadeSeconds,
                                [&group](float opacity) { group.opacity = opacity; })
                          .OnComplete([&group, isActive] { group.GetNode().SetActive(isActive); });
+}
+
+void InputTooltipListDisplay::ShowAdsPanel() {
+    if (AdLoadingPanel && !Ad_isShowing) StartRoutine(AnnounceAdvert());
+}
+
+Routine InputTooltipListDisplay::AnnounceAdvert() {
+    Ad_isShowing = true;
+    // At the pause menu's pace the panel would lie over it for minutes.
+    while (PauseScreen::IsShown()) co_await NextFrame();
+    AdLoadingPanel->SetActive(true);
+    co_await Seconds(kAdPanelSeconds);
+    AdLoadingPanel->SetActive(false);
+    Ad_isShowing = false;
+    AdsManager::Interstitial_Ad();
+}
+
+void InputTooltipListDisplay::RateUs() {
+    SoundManager::GenericLightTap();
+    AdsManager::Rate_Us();
 }

@@ -17,6 +17,8 @@ struct CEventPlayer_OnLanguageChanged;
 /// the on-screen player controls.
 class InputTooltipListDisplay : public CSingleton<InputTooltipListDisplay> {
 public:
+    static constexpr float kAdPanelSeconds = 3.25f;
+
     /// Replaces all hints by those of the state.
     void SetCurrentGameState(EGameState state);
     /// One hint for each key of the action, as far as the pool goes. An action is never listed twice.
@@ -33,6 +35,9 @@ public:
     void Init();
     /// They stay hidden while the player is at the cash counter.
     void ActivePlayerControls(bool isActive);
+    /// A short break, after which an interstitial is asked for. Ignored during one.
+    void ShowAdsPanel();
+    void RateUs();
 
     /// Children of `m_ActiveLayoutParent`, hidden while idle.
     std::vector<Ref<InputTooltipUI>> m_InputTooltipUIPool;
@@ -45,6 +50,9 @@ public:
     Ref<Widget> PlaecmentControls;
     Ref<Node> BoxUpBtn;
     Ref<Node> CardBookScrollControls;
+    /// Holds the player for as long as it is shown.
+    Ref<Node> AdLoadingPanel;
+    bool Ad_isShowing = false;
 
 private:
     struct ActiveHint {
@@ -66,6 +74,7 @@ private:
     void ShowTouchGroups(EGameState state);
     void SetStandingHintsShown(bool isShown);
     void LineUp();
+    Routine AnnounceAdvert();
 
     std::vector<ActiveHint> m_ActiveHintList;
     Tween m_ControlsFade;

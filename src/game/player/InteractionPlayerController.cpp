@@ -7,6 +7,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/scene/Time.h"
+#include "game/ads/AdvertCover.h"
 #include "game/frame/CEventManager.h"
 #include "game/frame/CGameManager.h"
 #include "game/frame/Events.h"
@@ -118,12 +119,20 @@ void InteractionPlayerController::Update() {
 }
 
 void InteractionPlayerController::LateUpdate() {
-    const bool isScreenUp = m_IsInUIMode || PauseScreen::IsShown() || SettingScreen::IsShown();
+    FollowAdverts();
+    const bool isScreenUp = m_IsInUIMode || m_IsBehindAdvert || PauseScreen::IsShown() || SettingScreen::IsShown();
     Window::SetPointerCaptured(m_CameraController->IsEnabled() && !isScreenUp);
 }
 
+// Late, so that the click that closes an advert does not act in the world.
+void InteractionPlayerController::FollowAdverts() {
+    if (m_IsBehindAdvert == AdvertCover::IsAnyUp()) return;
+    m_IsBehindAdvert = m_WalkerCtrl->isHeldBack = AdvertCover::IsAnyUp();
+    ResetMousePress();
+}
+
 bool InteractionPlayerController::OpenPauseScreenOnRequest() {
-    if (m_IsInUIMode || m_IsPhoneScreenMode) return false;
+    if (m_IsInUIMode || m_IsBehindAdvert || m_IsPhoneScreenMode) return false;
     if (InputManager::GetKeyDownAction(EGameAction::PauseGame) && !SettingScreen::IsShown() &&
         !SettingScreen::IsChangingKeybind()) {
         PauseScreen::OpenScreen();
@@ -134,7 +143,8 @@ bool InteractionPlayerController::OpenPauseScreenOnRequest() {
 }
 
 bool InteractionPlayerController::IsPlayBlocked() const {
-    return m_IsInUIMode || PauseScreen::IsShown() || LoadingScreen::IsBusy() || CPlayerData::m_TutorialIndex < 1;
+    return m_IsInUIMode || m_IsBehindAdvert || PauseScreen::IsShown() || LoadingScreen::IsBusy() ||
+           CPlayerData::m_TutorialIndex < 1;
 }
 
 // No handler runs behind a screen, so none would see the key let go.

@@ -59,8 +59,8 @@ public:
     /// Freezes walking and looking.
     void EnterLockMoveMode();
     void ExitLockMoveMode();
-    /// Also true in the phone and the album.
-    bool IsInUIMode() const { return m_IsInUIMode || m_IsPhoneScreenMode || m_IsViewCardAlbumMode; }
+    /// Also true in the phone, in the album and behind an advert.
+    bool IsInUIMode() const { return m_IsInUIMode || m_IsBehindAdvert || m_IsPhoneScreenMode || m_IsViewCardAlbumMode; }
     void ShowCursor();
     /// Does nothing at the cash counter, where the pointer stays free.
     void HideCursor();
@@ -191,6 +191,7 @@ public:
     // For others to read; change them through the operations above.
     EGameState m_CurrentGameState = EGameState::DefaultState;
     bool m_IsInUIMode = false;
+    bool m_IsBehindAdvert = false;
     bool m_IsPhoneScreenMode = false;
     bool m_IsCashCounterMode = false;
     bool m_IsHoldBoxMode = false;
@@ -224,6 +225,7 @@ private:
     void OnGameDataFinishLoaded(const CEventPlayer_GameDataFinishLoaded&);
     void OnFinishHideLoadingScreen(const CEventPlayer_FinishHideLoadingScreen&);
     void OnSettingUpdated(const CEventPlayer_OnSettingUpdated&);
+    void FollowAdverts();
     bool OpenPauseScreenOnRequest();
     void TurnCamera();
     void RecoverFromFall();

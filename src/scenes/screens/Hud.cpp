@@ -2,9 +2,11 @@
 
 #include "engine/ui/Kit.h"
 #include "engine/ui/TouchControls.h"
+#include "game/ads/banners/BannerStrip.h"
 #include "game/management/GameUIScreen.h"
 #include "game/player/InputTooltipListDisplay.h"
 #include "game/player/InputTooltipUI.h"
+#include "scenes/ads/AdvertKit.h"
 
 namespace scenes {
 namespace {
@@ -46,7 +48,9 @@ void AddLevel(GameUIScreen& hud, Node& parent) {
 void AddMoney(GameUIScreen& hud, Node& parent) {
     hud.m_AddMoneyColor = Color::Hex(0x8DF0A8);
     hud.m_ReduceMoneyColor = Color::Hex(0xFF8F85);
-    Image& plate = AddPlate(parent, "coin", Theme::kGold).At(Anchor::TopRight, {-kMargin, -kMargin});
+    Widget& corner = kit::Row(parent, 8).At(Anchor::TopRight, {-kMargin, -kMargin});
+    AddAdvertButtons(corner);
+    Image& plate = AddPlate(corner, "coin", Theme::kGold);
     hud.m_CoinText = kit::Value(plate, "", kFigure).FontSize(26).Named("Money");
     hud.m_AddMoneyText =
         kit::Value(parent, "", kit::kOverlay).At(Anchor::TopRight, {-2 * kMargin, kUnderPlates}).Named("MoneyPopup");
@@ -78,6 +82,7 @@ void BuildHud(Node& root) {
     auto& hud = canvas.GetNode().Add<GameUIScreen>();
     Widget& all = kit::Group(canvas, "Plates");
     hud.m_CanvasGrp = all.GetNode().Add<WidgetGroup>();
+    all.GetNode().Add<BelowBanners>();
     AddClock(hud, all);
     AddLevel(hud, all);
     AddMoney(hud, all);

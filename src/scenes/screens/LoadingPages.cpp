@@ -4,6 +4,7 @@
 #include "art/Palette.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/ui/Kit.h"
+#include "game/ads/banners/NativeAdsController.h"
 #include "game/frame/DoLoading.h"
 #include "game/frame/LoadingScreen.h"
 #include "scenes/screens/PadMenus.h"
@@ -87,6 +88,7 @@ void BuildSceneLoader(Node& parent) {
     loader.Loading = BuildPage(node, 1);
     Node& page = loader.Loading->GetNode();
     page.SetActive(false);
+    page.Add<NativeAdsController>();
     loader.LoadingTxt = kit::Text(page, "Loading...", kCaption).At(0, kCaptionY);
 
     // The prompt covers the caption, and a click anywhere counts.

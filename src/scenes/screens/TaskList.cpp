@@ -2,6 +2,7 @@
 
 #include "engine/anim/ClipPlayer.h"
 #include "engine/ui/Kit.h"
+#include "game/ads/banners/BannerStrip.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/tutorial/TutorialSubGroup.h"
 
@@ -62,6 +63,7 @@ void BuildTaskList(Node& root) {
     Canvas& canvas = kit::Screen(root, "TaskList", kit::Layer::Hud);
     auto& list = canvas.GetNode().Add<TutorialManager>();
     Widget& cards = kit::Group(canvas, "TaskCards");
+    cards.GetNode().Add<BelowBanners>();
     list.m_CanvasGrp = cards.GetNode().Add<WidgetGroup>();
     for (const Task& task : kTasks) list.m_TutorialSubGroupList.push_back(AddCard(cards, task));
 }

@@ -1,10 +1,13 @@
 #include "scenes/templates/CashCounter.h"
 
+#include "art/Logo.h"
+#include "art/Mascots.h"
 #include "art/Money.h"
 #include "art/furniture/Checkout.h"
 #include "engine/anim/CameraRig.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/nav/NavCut.h"
+#include "engine/ui/Kit.h"
 #include "game/shop/InteractableCashierCounter.h"
 #include "scenes/templates/FurnitureFrame.h"
 #include "scenes/templates/Marker.h"
@@ -86,6 +89,26 @@ void AddTerminal(Counter& counter, Node& props) {
     counter.m_CreditCardModel->SetActive(false);
 }
 
+// A show card for the shop's own packs. It stands where the bag does, whenever the bag is away.
+Node& AddTableAd(Node& props) {
+    const Sprite print = art::CachedTexture("TableAd", [] {
+        art::Svg svg(220, 280);
+        svg.Rect(0, 0, 220, 280, art::kPaper, 14).Rect(9, 9, 202, 262, svg.Linear(art::kTeal, art::kPlum), 8);
+        art::DrawMascot(svg.Push(110, 176, 0, 0.8f), art::Mascot::Fire);
+        svg.Pop();
+        art::DrawLogo(svg.Push(14, 10, 0, 0.3f));
+        svg.Pop();
+        return svg;
+    });
+    Node& stand = props.AddChild("TableAd", {-0.52f, kTop, -0.12f}, Euler(18, -35, 0));
+    Canvas& card = kit::WorldCanvas(stand, "Card", {220, 280}, 0.0007f);
+    card.GetNode().SetLocalPosition({0, 0.098f, 0});
+    card.lit = card.twoSided = true;
+    kit::Picture(card, print, {}).Fill();
+    stand.SetActive(false);
+    return stand;
+}
+
 }  // namespace
 
 Clip OpenDrawerClip() {
@@ -107,6 +130,7 @@ InteractableObject& BuildCashCounter(Node& node, EObjectType type) {
     AddTerminal(counter, props);
     counter.m_ScanItemPlasticBag = art::AddModel(props, "Bag", art::CounterBag(), {-0.52f, kTop, -0.12f}, {0, -14, 0});
     counter.m_ScanItemPlasticBag->SetActive(false);
+    counter.TableAd = AddTableAd(props);
     return counter;
 }
 

@@ -9,6 +9,8 @@ from pathlib import Path
 
 BUILD = Path(os.environ.get("BUILD_DIR", Path(__file__).resolve().parents[3] / "build"))
 
+INPUT_COMMANDS = {"key", "mouse", "pad", "touch", "type", "click", "tap", "select"}
+
 
 class Failure(AssertionError):
     pass
@@ -28,9 +30,11 @@ class Game:
         self.process = subprocess.Popen(
             [BUILD / "drive", *self.options], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
 
-    def quit(self):
-        """As closing the window. No error may have been logged."""
-        self("expect errors == 0", "quit")
+    def quit(self, errors=()):
+        """As closing the window. No error may have been logged but those that are given."""
+        self(f"expect errors == {len(errors)}")
+        assert self["errorLog"] == list(errors), self["errorLog"]
+        self("quit")
         self.process.communicate()
         assert self.process.returncode == 0, f"the game ended with status {self.process.returncode}"
 
@@ -50,7 +54,15 @@ class Game:
             shutil.rmtree(self.data)
 
     def attempt(self, command):
-        """The answer, whether the command succeeded or not."""
+        """The answer, whether the command succeeded or not. Like a player, it waits for the advert panel to go."""
+        if command.split()[0] in INPUT_COMMANDS:
+            self.wait_out_break()
+        return self.send(command)
+
+    def wait_out_break(self):
+        self.send("until 5 advertPanel == false")
+
+    def send(self, command):
         print(command, file=self.process.stdin, flush=True)
         line = self.process.stdout.readline()
         if not line:
@@ -62,7 +74,8 @@ class Game:
         for command in commands:
             answer = self.attempt(command)
             if not answer["ok"]:
-                raise Failure(f"{command}: {answer['error']}")
+                logged = "".join(f"\n  logged: {line}" for line in answer.get("logged", ()))
+                raise Failure(f"{command}: {answer['error']}{logged}")
         return answer
 
     def __getitem__(self, path):

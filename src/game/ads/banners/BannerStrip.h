@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/ui/Widget.h"
+
+/// On a banner at the top of the screen.
+class BannerStrip : public Component {
+public:
+    /// Of the tallest one that is shown.
+    static float Height() {
+        float height = 0;
+        for (const BannerStrip* strip : shown) height = std::max(height, strip->GetNode().Get<Widget>()->GetSize().y);
+        return height;
+    }
+
+private:
+    void WhenEnabled() override { shown.push_back(this); }
+    void WhenDisabled() override { std::erase(shown, this); }
+
+    static inline std::vector<const BannerStrip*> shown;
+};
+
+/// Makes its widget fill the screen below the banners.
+class BelowBanners : public Component {
+    void LateUpdate() override {
+        const float height = BannerStrip::Height();
+        if (std::exchange(m_Top, height) != height) GetNode().Get<Widget>()->Fill({0, height, 0, 0});
+    }
+
+    float m_Top = 0;
+};
