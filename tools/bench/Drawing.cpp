@@ -37,7 +37,7 @@ constexpr int kSettlingSteps = 6;
 struct View {
     plan::Spot spot;
     FrameStats stats;
-    double firstSightMs;
+    double drawingMs;
 };
 
 void Settle(plan::Spot spot) {
@@ -51,8 +51,8 @@ std::vector<View> LookRound(std::span<const Vec3> places) {
         for (int direction = 0; direction < kDirections; ++direction) {
             const plan::Spot spot{place, 360.f * float(direction) / kDirections};
             Settle(spot);
-            const double firstSightMs = session::Draw();
-            views.push_back({spot, Renderer::LastFrame(), firstSightMs});
+            const double drawingMs = session::Draw();
+            views.push_back({spot, Renderer::LastFrame(), drawingMs});
         }
     }
     return views;
@@ -84,10 +84,11 @@ std::vector<View> MeasureDrawing(Bench& bench, Shop shop, std::span<const Vec3> 
     });
 
     bench.Report("drawing the " + name + ", starting view", MedianDrawing(plan::kPlayerSpawn), budgetMs, "ms");
-    const std::vector<View> views = LookRound(tour);
+    // The first tour makes the art that it comes across; the second finds it ready.
+    const std::vector<View> firstViews = LookRound(tour), views = LookRound(tour);
     const View fullest = std::ranges::max(views, {}, [](const View& view) { return view.stats.triangles; });
     bench.Report("drawing the " + name + ", fullest view", MedianDrawing(fullest.spot), budgetMs, "ms");
-    bench.Note("longest frame on a first tour of it", std::ranges::max(views, {}, &View::firstSightMs).firstSightMs,
+    bench.Note("longest frame on a first tour of it", std::ranges::max(firstViews, {}, &View::drawingMs).drawingMs,
                "ms");
     return views;
 }

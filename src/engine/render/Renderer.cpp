@@ -6,6 +6,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/gl/ScenePass.h"
+#include "engine/render/gl/TextureBudget.h"
+#include "engine/render/gl/Thumbnails.h"
 #include "engine/scene/Node.h"
 
 namespace Renderer {
@@ -34,6 +36,7 @@ ScenePass PrepareView(const Camera& camera, const Destination& destination) {
                    Lighting::OfScene());
     pass.background = camera.background;
     pass.drawOutlines = camera.drawOutlines;
+    pass.mergesSmallThings = true;
     pass.mipLimit = g_Quality.mipLimit;
     // By index: a drawable may switch others on as it lays itself out.
     for (size_t i = 0; i < Drawable::All().size(); ++i) Drawable::All()[i]->Submit(pass);
@@ -102,6 +105,8 @@ void DrawScreen(const Destination& destination, Vec2 windowSize, bool withOverla
 
     DrawView(Camera::Main(), destination);
     DrawOverlay(overlay, Viewpoint::Plane(windowSize, destination.size, destination.rows));
+    Thumbnails::EndFrame();
+    TextureBudget::EndFrame();
 }
 
 }  // namespace
@@ -121,6 +126,7 @@ void SetOverlay(std::function<void(DrawList&)> paint) { g_PaintOverlay = std::mo
 void DrawFrame(int width, int height) {
     if (width <= 0 || height <= 0 || !IsAvailable()) return;
     Gpu::Stats() = {};
+    TextureBudget::BeginFrame(false);
     DrawScreen({{width, height}, Rows::BottomFirst, [] { return kWindow; }}, Vec2(width, height), true);
     g_LastFrame = Gpu::Stats();
 }
@@ -138,6 +144,7 @@ Bitmap Capture(float scale, bool withOverlay) {
     const Vec2i size = glm::max(Vec2i(glm::round(windowSize * scale)), 1);
 
     Gpu::Stats() = {};
+    TextureBudget::BeginFrame(true);
     Gpu::Framebuffer canvas;
     DrawScreen(Offscreen(canvas, size), windowSize, withOverlay);
     g_LastFrame = Gpu::Stats();
@@ -150,6 +157,7 @@ Bitmap Capture(float scale, bool withOverlay) {
 void DrawInto(Texture& target, const DrawList& list) {
     if (!IsAvailable()) return;
     UploadTextures(list);
+    Thumbnails::Forget(target);
     GpuTexture& texture = target.Upload();
     Clear(texture.Framebuffer(), 0);
     DrawOverlay(list, Viewpoint::Plane(target.Size(), Vec2i(target.Size()), Rows::TopFirst));
@@ -163,6 +171,7 @@ void DrawInto(Texture& target, const Camera& camera) {
     DrawView(&camera, Offscreen(canvas, Vec2i(target.Size())));
     canvas.CopyTo(texture.Framebuffer(), target.Width(), target.Height());
     texture.UpdateMipmaps();
+    Thumbnails::Forget(target);
 }
 
 }  // namespace Renderer

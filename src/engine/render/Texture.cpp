@@ -7,11 +7,16 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/gl/Gpu.h"
+#include "engine/render/gl/TextureBudget.h"
+#include "engine/render/gl/Thumbnails.h"
 
 Texture::Texture(int width, int height, TextureOptions options)
     : m_Width(std::max(width, 1)), m_Height(std::max(height, 1)), m_Options(options) {}
 
-Texture::~Texture() = default;
+Texture::~Texture() {
+    TextureBudget::Forget(*this);
+    Thumbnails::Forget(*this);
+}
 
 TexturePtr Texture::FromBitmap(Bitmap bitmap, TextureOptions options) {
     auto texture = std::make_shared<Texture>(bitmap.Width(), bitmap.Height(), options);
@@ -58,14 +63,20 @@ void Texture::SetBitmap(Bitmap bitmap) {
     m_Height = std::max(bitmap.Height(), 1);
     m_Bitmap = std::move(bitmap);
     m_IsTarget = false;
+    m_Make = nullptr;
     m_Render = nullptr;
     m_FirstDirtyRow = 0;
     m_EndDirtyRow = m_Height;
+    TextureBudget::Forget(*this);
+    Thumbnails::Forget(*this);
 }
 
 void Texture::SetRegion(const Bitmap& patch, int x, int y) {
     MakeBitmap();
     m_Bitmap.Blit(patch, x, y);
+    m_Make = nullptr;
+    TextureBudget::Forget(*this);
+    Thumbnails::Forget(*this);
     const int first = std::clamp(y, 0, m_Height);
     m_FirstDirtyRow = m_EndDirtyRow > m_FirstDirtyRow ? std::min(m_FirstDirtyRow, first) : first;
     m_EndDirtyRow = std::max(m_EndDirtyRow, std::clamp(y + patch.Height(), 0, m_Height));
@@ -73,7 +84,11 @@ void Texture::SetRegion(const Bitmap& patch, int x, int y) {
 
 void Texture::Invalidate() {
     m_IsRendered = false;
-    if (m_Make) m_Bitmap = {};
+    Thumbnails::Forget(*this);
+    if (!m_Make) return;
+    m_Bitmap = {};
+    m_Gpu.reset();
+    TextureBudget::Forget(*this);
 }
 
 Bitmap Texture::ToBitmap() {
@@ -88,8 +103,9 @@ Bitmap Texture::ToBitmap() {
 }
 
 GpuTexture& Texture::Upload() {
-    if (!m_IsTarget) MakeBitmap();
+    if (!m_IsTarget && !(m_Gpu && m_Gpu->name.Exists())) MakeBitmap();
     if (!m_Gpu) m_Gpu = std::make_unique<GpuTexture>();
+    TextureBudget::NoteUse(*this, *m_Gpu, m_Make || m_Render);
     if (!m_Gpu->name.Exists()) {
         m_Gpu->options = m_Options;
         Gpu::BindTexture(Gpu::kPictureUnit, *m_Gpu);
@@ -107,7 +123,9 @@ GpuTexture& Texture::Upload() {
 void Texture::MakeBitmap() {
     if (!m_Bitmap.IsEmpty()) return;
     Bitmap made = m_Make ? m_Make() : Bitmap();
+    std::function<Bitmap()> make = std::move(m_Make);
     SetBitmap(made.IsEmpty() ? Bitmap(m_Width, m_Height) : std::move(made));
+    m_Make = std::move(make);
 }
 
 void Texture::SendPixels() {
@@ -118,4 +136,6 @@ void Texture::SendPixels() {
                     rows.Pixels().data());
     m_Gpu->UpdateMipmaps();
     m_FirstDirtyRow = m_EndDirtyRow = 0;
+    // It can be made again, and the graphics card's copy is the one in use.
+    if (m_Make) m_Bitmap = {};
 }

@@ -21,6 +21,7 @@
 #include "game/shop/Shelf.h"
 #include "game/shop/ShelfCompartment.h"
 #include "game/shop/ShelfManager.h"
+#include "game/shop/UnlockRoomManager.h"
 #include "game/shop/WarehouseShelf.h"
 
 #include <ranges>
@@ -237,6 +238,8 @@ void ShelfManager::SpawnSavedObjects() {
 Routine ShelfManager::DelayLoad() {
     co_await Seconds(kStartUpSeconds);
     RestoreContents();
+    // The tables are about to look for room to stand in, and would find the walls of rooms that were bought long ago.
+    if (UnlockRoomManager* rooms = UnlockRoomManager::Find()) rooms->Init();
     co_await Seconds(kSettleSeconds);
     RestorePacking();
     if (m_CashierCounterList.empty()) {

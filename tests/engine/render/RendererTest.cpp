@@ -149,6 +149,7 @@ TEST_F(RendererTest, LabelsShareCallsYetKeepTheirOrderInDepth) {
     };
     for (int i = 0; i < 8; ++i) label({i * 0.5f - 2, 0, 4 + i * 0.01f}, kWhite, 0.1f);
     Renderer::DrawFrame(kSize.x, kSize.y);
+    Renderer::Capture();  // the first picture also painted the thumbnails
     EXPECT_EQ(Renderer::LastFrame().drawCalls, 2);
 
     label({0.25f, 0.25f, 2}, kGreen, 0.4f);
@@ -229,6 +230,22 @@ TEST_F(RendererTest, APatchReachesATextureThatIsAlreadyInUse) {
     atlas->SetRegion(Bitmap(4, 4, Pixel::From(kGreen)), 4, 4);
     EXPECT_EQ(Seen({0.25f, -0.25f, 1.5f}), kGreen);
     EXPECT_EQ(Seen({-0.25f, -0.25f, 1.5f}), kBlue);
+}
+
+TEST_F(RendererTest, SmallThingsShareACallAndKeepTheirOwnPictures) {
+    const auto tile = [](int i) { return Vec3(float(i % 6) - 2.5f, float(i / 6) - 1.5f, 8); };
+    const auto shade = [](int i) { return Pixel{uint8_t(10 * i), 100, 0, 255}; };
+    std::vector<TexturePtr> pictures;
+    for (int i = 0; i < 24; ++i) {
+        pictures.push_back(Texture::FromBitmap(Bitmap(100, 100, shade(i))));
+        Box(tile(i), {0.8f, 0.8f, 0.01f}, Material::Unlit(kWhite, pictures.back()));
+    }
+    for (int i = 0; i < 24; ++i) EXPECT_EQ(Pixel::From(Seen(tile(i))), shade(i));
+    EXPECT_EQ(Renderer::LastFrame().drawCalls, 1);
+
+    pictures[7]->SetBitmap(Flag()->ToBitmap());
+    EXPECT_EQ(Seen(tile(7) + kUp * 0.25f), kRed);
+    EXPECT_EQ(Seen(tile(7) - kUp * 0.25f), kBlue);
 }
 
 TEST_F(RendererTest, AnIconFillsItsPictureOnAClearBackground) {

@@ -11,7 +11,8 @@ Vec2 SwayingTilt() { return {0.3f * static_cast<float>(std::sin(Time::RealNow() 
 
 }  // namespace
 
-void FlatBatch::Append(const DrawList& list, const DrawList::Batch& part, const FlatPlacement& placement) {
+void FlatBatch::Append(const DrawList& list, const DrawList::Batch& part, const FlatPlacement& placement,
+                       const UvRect& picture) {
     const auto base = static_cast<uint32_t>(m_Vertices.size());
     for (uint32_t index : std::span(list.Indices()).subspan(part.firstIndex, part.indexCount)) {
         m_Indices.push_back(index - part.firstVertex + base);
@@ -26,12 +27,12 @@ void FlatBatch::Append(const DrawList& list, const DrawList::Batch& part, const 
     for (const DrawVertex& corner : corners) {
         m_Vertices.push_back({Vec3(toWorld[3] + toWorld[0] * corner.position.x + toWorld[1] * corner.position.y),
                               Vec4((corner.position - foilOrigin) * Vec2(foilScale, -foilScale), placement.tilt),
-                              corner.uv,
+                              picture.At(corner.uv),
                               isTinted ? Pixel::From(corner.color.ToColor() * placement.tint) : corner.color});
     }
 }
 
-void FlatBatch::Draw(float exposure) const {
+void FlatBatch::Draw(float exposure, bool blends) const {
     static Gpu::Name vertexArray(Gpu::Kind::VertexArray), vertices(Gpu::Kind::Buffer), indices(Gpu::Kind::Buffer);
 
     const float foil = m_Material ? m_Material->foil : 0;
@@ -41,6 +42,7 @@ void FlatBatch::Draw(float exposure) const {
     Shaders::Set(program.emission, Vec4(foil));
     if (m_Texture) Gpu::BindTexture(Gpu::kPictureUnit, m_Texture->Upload());
     SetBlending(m_Material && m_Material->blend == BlendMode::Additive);
+    if (!blends) glDisable(GL_BLEND);
 
     glBindVertexArray(vertexArray.Get());
     Gpu::Fill<uint32_t>(GL_ELEMENT_ARRAY_BUFFER, indices, m_Indices);
@@ -59,7 +61,7 @@ void UploadTextures(const DrawList& list) {
     }
 }
 
-void DrawOverlay(const DrawList& list, const Viewpoint& plane) {
+void DrawOverlay(const DrawList& list, const Viewpoint& plane, bool blends) {
     glViewport(0, 0, plane.size.x, plane.size.y);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -67,7 +69,7 @@ void DrawOverlay(const DrawList& list, const Viewpoint& plane) {
     for (const DrawList::Batch& part : list.Batches()) {
         FlatBatch batch(part);
         batch.Append(list, part, {.tilt = SwayingTilt()});
-        batch.Draw(1);
+        batch.Draw(1, blends);
     }
 }
 

@@ -18,9 +18,10 @@ public:
     explicit FlatBatch(const DrawList::Batch& look) : m_Texture(look.texture), m_Material(look.material) {}
 
     bool Accepts(const DrawList::Batch& part) const { return part.texture == m_Texture && part.material == m_Material; }
-    void Append(const DrawList& list, const DrawList::Batch& part, const FlatPlacement& placement);
+    void Append(const DrawList& list, const DrawList::Batch& part, const FlatPlacement& placement,
+                const UvRect& picture = {});
     // Its texture must have been uploaded. Sets the blending; depth and culling are the caller's.
-    void Draw(float exposure) const;
+    void Draw(float exposure, bool blends = true) const;
 
 private:
     struct FlatVertex {
@@ -38,7 +39,7 @@ private:
 
 // Baking a texture binds another framebuffer, so this comes before a picture is begun.
 void UploadTextures(const DrawList& list);
-// Over whatever the bound framebuffer holds.
-void DrawOverlay(const DrawList& list, const Viewpoint& plane);
+// Over whatever the bound framebuffer holds, or in place of it.
+void DrawOverlay(const DrawList& list, const Viewpoint& plane, bool blends = true);
 // For colours that carry their alpha multiplied in.
 void SetBlending(bool isAdditive);

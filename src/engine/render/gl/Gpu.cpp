@@ -161,9 +161,9 @@ Bitmap ReadPixels(GLuint framebuffer, int width, int height) {
 
 }  // namespace Gpu
 
-GLuint GpuTexture::Framebuffer() {
+GLuint GpuTexture::Framebuffer(int level) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Get());
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name.Get(), 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name.Get(), level);
     return framebuffer.Get();
 }
 

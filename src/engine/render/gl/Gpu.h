@@ -79,7 +79,7 @@ Bitmap ReadPixels(GLuint framebuffer, int width, int height);
 
 struct GpuTexture {
     // Lets the texture be drawn into.
-    GLuint Framebuffer();
+    GLuint Framebuffer(int level = 0);
     void UpdateMipmaps();
 
     Gpu::Name name{Gpu::Kind::Texture};

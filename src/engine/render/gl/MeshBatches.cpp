@@ -16,11 +16,12 @@ size_t MeshBatches::Hash::operator()(const MeshKey& key) const {
     return std::hash<const void*>()(key.mesh) * 31 + std::hash<const void*>()(key.material) + key.subMesh;
 }
 
-void MeshBatches::Add(const MeshKey& key, const MeshInstance& instance, float depth) {
+void MeshBatches::Add(const MeshKey& key, const MeshInstance& instance, float depth, float pixelsAcross) {
     const auto [place, isNew] = m_Places.try_emplace(key, m_Batches.size());
     if (isNew) m_Batches.push_back({key, depth});
     MeshBatch& batch = m_Batches[place->second];
     batch.depth = std::min(batch.depth, depth);
+    batch.widestPixels = std::max(batch.widestPixels, pixelsAcross);
     batch.instances.push_back(instance);
 }
 

@@ -35,12 +35,13 @@ struct MeshBatch {
     MeshKey key;
     float depth = 0;
     std::vector<MeshInstance> instances;
+    float widestPixels = 0;  // of any one instance on the screen
 };
 
 // Sorts objects into batches as they come.
 class MeshBatches {
 public:
-    void Add(const MeshKey& key, const MeshInstance& instance, float depth);
+    void Add(const MeshKey& key, const MeshInstance& instance, float depth, float pixelsAcross = 0);
     // So that what is hidden is rejected before it is shaded. Nothing can be added afterwards.
     std::vector<MeshBatch>& NearestFirst();
 

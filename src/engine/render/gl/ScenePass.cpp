@@ -7,6 +7,7 @@
 #include "engine/render/Environment.h"
 #include "engine/render/gl/ShadowPass.h"
 #include "engine/render/gl/SkyPass.h"
+#include "engine/render/gl/Thumbnails.h"
 
 namespace {
 
@@ -25,6 +26,14 @@ bool IsMirrored(const Mat4& toWorld) { return glm::determinant(glm::mat3(toWorld
 
 void SetSwitch(GLenum capability, bool isOn) { isOn ? glEnable(capability) : glDisable(capability); }
 
+// A lone picture, such as the icon on a distant label.
+bool LooksSharpFromThumbnail(const DrawList& list, const DrawList::Batch& part, float pixelsAUnit) {
+    if (!part.texture || part.material || part.vertexCount != 4) return false;
+    const DrawVertex &corner = list.Vertices()[part.firstVertex], &opposite = list.Vertices()[part.firstVertex + 2];
+    const Vec2 pixels = glm::abs(opposite.position - corner.position) * pixelsAUnit;
+    return glm::all(glm::lessThanEqual(pixels, glm::abs(opposite.uv - corner.uv) * Thumbnails::kSharpUpTo));
+}
+
 // Remembers, for each part of the picture, the last call that paints there. Something see-through may join that call
 // or any later one, so labels that do not overlap share their calls however they lie in depth.
 class PaintOrder {
@@ -35,7 +44,7 @@ public:
         return earliest;
     }
     void Mark(const Rect& area, size_t lastCall) {
-        ForEachCell(area, [&](size_t& call) { call = lastCall; });
+        ForEachCell(area, [&](size_t& call) { call = std::max(call, lastCall); });
     }
 
 private:
@@ -104,7 +113,8 @@ void ScenePass::Queue(const Candidate& candidate) {
                                  BlendedMesh{key, instance}});
         } else {
             // By the far side, so that a room comes after what stands in it.
-            m_Opaque.Add(key, instance, key.isOnTop ? 0 : distance + radius);
+            m_Opaque.Add(key, instance, key.isOnTop ? 0 : distance + radius,
+                         2 * m_Viewpoint.RadiusInPixels(center, radius));
         }
     }
 }
@@ -125,7 +135,8 @@ void ScenePass::Add(const DrawList& list, const Mat4& toWorld, const WorldDrawOp
     };
     const FlatPlacement placement{toWorld, options.tint * Color{light.r, light.g, light.b, 1}, {tilt(0), tilt(1)}};
     m_Blended.push_back({Distance(center, Eye()) - options.sortBias, options.onTop || IsOnTop(options.node, center),
-                         m_Viewpoint.FootprintOf(center, half), BlendedList{&list, placement}});
+                         m_Viewpoint.FootprintOf(center, half),
+                         BlendedList{&list, placement, m_Viewpoint.RadiusInPixels(center, Length(toWorld[0]))}});
 }
 
 void ScenePass::Prepare() {
@@ -135,10 +146,11 @@ void ScenePass::Prepare() {
     const auto upload = [](const MeshKey& key) {
         if (key.material->texture) key.material->texture->Upload();
     };
-    for (const MeshBatch& batch : m_Opaque.NearestFirst()) upload(batch.key);
+    std::vector<MeshBatch>& opaque = m_Opaque.NearestFirst();
+    if (mergesSmallThings) m_Merged = MergedMeshes::Extract(opaque);
+    for (const MeshBatch& batch : opaque) upload(batch.key);
     for (const Blended& blended : m_Blended) {
         if (const auto* mesh = std::get_if<BlendedMesh>(&blended.what)) upload(mesh->key);
-        if (const auto* flat = std::get_if<BlendedList>(&blended.what)) UploadTextures(*flat->list);
     }
     BatchBlended();
     if (m_Lighting.shadows != ShadowMode::None) DrawShadowMap(m_Viewpoint, m_Lighting);
@@ -148,8 +160,10 @@ void ScenePass::BatchBlended() {
     std::ranges::stable_sort(m_Blended, {}, [](const Blended& item) { return std::pair(item.isOnTop, -item.depth); });
     PaintOrder order;
     for (const Blended& item : m_Blended) {
-        const size_t earliest = order.Earliest(item.footprint.area);
         const auto* mesh = std::get_if<BlendedMesh>(&item.what);
+        // Contact shadows come before all else, and look the same in any order.
+        const bool isShadow = mesh && mesh->key.material->decal && !mesh->key.material->texture;
+        const size_t earliest = isShadow ? 0 : order.Earliest(item.footprint.area);
         order.Mark(item.footprint.area,
                    mesh ? Join(*mesh, earliest) : Join(std::get<BlendedList>(item.what), item.isOnTop, earliest));
     }
@@ -167,12 +181,19 @@ size_t ScenePass::Join(const BlendedMesh& mesh, size_t earliest) {
 
 size_t ScenePass::Join(const BlendedList& flat, bool isOnTop, size_t earliest) {
     size_t call = earliest;
-    for (const DrawList::Batch& part : flat.list->Batches()) {
+    for (DrawList::Batch part : flat.list->Batches()) {
+        std::optional<Thumbnails::Place> thumbnail;
+        if (mergesSmallThings && LooksSharpFromThumbnail(*flat.list, part, flat.pixelsAUnit))
+            thumbnail = Thumbnails::Find(part.texture);
+        if (thumbnail && !thumbnail->isReady) continue;
+        if (thumbnail) part.texture = Thumbnails::Sheet();
+        if (part.texture) part.texture->Upload();
+
         for (;; ++call) {
             if (call == m_BlendedCalls.size()) m_BlendedCalls.push_back({isOnTop, FlatBatch(part)});
             auto* batch = std::get_if<FlatBatch>(&m_BlendedCalls[call].batch);
             if (!batch || m_BlendedCalls[call].isOnTop != isOnTop || !batch->Accepts(part)) continue;
-            batch->Append(*flat.list, part, flat.placement);
+            batch->Append(*flat.list, part, flat.placement, thumbnail ? thumbnail->uv : UvRect());
             break;
         }
     }
@@ -197,6 +218,10 @@ void ScenePass::Draw() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     for (const MeshBatch& batch : m_Opaque.NearestFirst()) DrawBatch(batch);
+    for (const MergedMeshes& merged : m_Merged) {
+        UseMaterial({.material = &merged.Look()});
+        merged.Draw();
+    }
     glDisable(GL_POLYGON_OFFSET_FILL);
     for (const Outline& outline : m_Outlines) DrawOutline(outline);
 
@@ -233,10 +258,10 @@ void ScenePass::SetFacing(const MeshKey& key, bool isTwoSided) const {
     SetDepthSlice(key.isOnTop);
 }
 
-void ScenePass::DrawBatch(const MeshBatch& batch) const {
-    const Material& material = *batch.key.material;
+void ScenePass::UseMaterial(const MeshKey& key) const {
+    const Material& material = *key.material;
     const float mipBias = material.texture ? material.texture->mipBias : 0;
-    const unsigned features = FeaturesOf(batch.key) | (mipBias != 0 ? Shaders::kMipBias : 0u);
+    const unsigned features = FeaturesOf(key) | (mipBias != 0 ? Shaders::kMipBias : 0u);
     const Shaders::Program& program = Shaders::Use(Shaders::File::Surface, features);
     if (mipBias != 0) glUniform1f(glGetUniformLocation(program.id, "uMipBias"), mipBias);
     Shaders::Set(program.color, Rgba(material.color * m_Lighting.exposure));
@@ -245,7 +270,11 @@ void ScenePass::DrawBatch(const MeshBatch& batch) const {
     if (material.texture) Gpu::BindTexture(Gpu::kPictureUnit, material.texture->Upload(), mipLimit);
     if (material.IsBlended()) SetBlending(material.blend == BlendMode::Additive);
     SetSwitch(GL_POLYGON_OFFSET_FILL, material.decal);
-    SetFacing(batch.key, material.twoSided);
+    SetFacing(key, material.twoSided);
+}
+
+void ScenePass::DrawBatch(const MeshBatch& batch) const {
+    UseMaterial(batch.key);
     DrawInstances(*batch.key.mesh, batch.key.subMesh, batch.instances);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/render/RenderView.h"
 #include "engine/render/gl/FlatBatch.h"
 #include "engine/render/gl/Lighting.h"
+#include "engine/render/gl/MergedMeshes.h"
 #include "engine/render/gl/MeshBatches.h"
 #include "engine/render/gl/Occlusion.h"
 
@@ -28,6 +29,7 @@ public:
 
     std::optional<Color> background;  // in place of the sky
     bool drawOutlines = true;
+    bool mergesSmallThings = false;  // and draws their pictures from thumbnails
     int mipLimit = 0;
 
 private:
@@ -46,6 +48,7 @@ private:
     struct BlendedList {
         const DrawList* list;
         FlatPlacement placement;
+        float pixelsAUnit;
     };
     // Something see-through, which must be painted after what lies behind it.
     struct Blended {
@@ -72,6 +75,7 @@ private:
 
     unsigned FeaturesOf(const MeshKey& key) const;
     void SetFacing(const MeshKey& key, bool isTwoSided) const;
+    void UseMaterial(const MeshKey& key) const;
     void DrawBatch(const MeshBatch& batch) const;
     void DrawOutline(const Outline& outline) const;
     void DrawBlended() const;
@@ -81,6 +85,7 @@ private:
     Occlusion m_Occlusion;
     std::vector<Candidate> m_Candidates;
     MeshBatches m_Opaque;
+    std::vector<MergedMeshes> m_Merged;
     std::vector<Outline> m_Outlines;
     std::vector<Blended> m_Blended;
     std::vector<BlendedCall> m_BlendedCalls;

@@ -1,0 +1,141 @@
+#include "engine/render/gl/MergedMeshes.h"
+
+#include <algorithm>
+
+#include "engine/render/gl/TextureBudget.h"
+#include "engine/render/gl/Thumbnails.h"
+
+namespace {
+
+// Beyond this many vertices a batch is worth a call of its own.
+constexpr size_t kMostVertices = 1500;
+
+bool IsWithinUnit(const Vec4& color) { return std::max({color.r, color.g, color.b}) <= 1; }
+
+Vec4 PaintOf(const Material& material) {
+    return {material.color.r, material.color.g, material.color.b, material.color.a};
+}
+
+std::span<const uint32_t> IndicesOf(const MeshKey& key) {
+    const SubMesh& part = key.mesh->SubMeshes()[key.subMesh];
+    return std::span(key.mesh->Indices()).subspan(part.firstIndex, part.indexCount);
+}
+
+bool LooksSharpFromThumbnail(const MeshBatch& batch) {
+    const Material& material = *batch.key.material;
+    if (batch.widestPixels > Thumbnails::kSharpUpTo || material.texture->mipBias != 0) return false;
+    Vec2 low(1), high(0);
+    for (const uint32_t index : IndicesOf(batch.key)) {
+        const Vec2 uv = material.uv.At(batch.key.mesh->Vertices()[index].uv);
+        low = glm::min(low, uv);
+        high = glm::max(high, uv);
+    }
+    return batch.widestPixels <= Thumbnails::kSharpUpTo * std::max(high.x - low.x, high.y - low.y);
+}
+
+bool IsWorthMerging(const MeshBatch& batch) {
+    const MeshKey& key = batch.key;
+    const Material& material = *key.material;
+    if (material.foil > 0 || (material.texture && !LooksSharpFromThumbnail(batch))) return false;
+    if (key.mesh->Vertices().size() * batch.instances.size() > kMostVertices) return false;
+    return std::ranges::all_of(
+        batch.instances, [&](const MeshInstance& instance) { return IsWithinUnit(instance.tint * PaintOf(material)); });
+}
+
+// Makes the texture if the frame has time for it. If not, its thumbnail or a blank stands in for a moment.
+bool MustWaitFor(const TexturePtr& texture) {
+    return texture && !TextureBudget::IsUploaded(*texture) && !TextureBudget::SpendTimeOn([&] { texture->Upload(); });
+}
+
+// Colour and picture go into the vertices; all else must agree.
+bool CanShareCall(const Material& a, const Material& b) {
+    return a.shading == b.shading && a.blend == b.blend && a.emission == b.emission && a.twoSided == b.twoSided &&
+           a.decal == b.decal && !a.texture == !b.texture;
+}
+
+Material SharedLook(Material material) {
+    material.color = kWhite;
+    material.uv = {};
+    material.foil = 0;
+    if (material.texture) material.texture = Thumbnails::Sheet();
+    return material;
+}
+
+// The sub-mesh's vertices with their uv on the sheet. A triangle that reads only the first texel is plain paint.
+std::vector<Vertex> MappedVertices(const MeshKey& key, const UvRect& picture) {
+    const std::vector<Vertex>& own = key.mesh->Vertices();
+    std::vector<Vertex> mapped = own;
+    if (!key.material->texture) return mapped;
+
+    const std::span<const uint32_t> indices = IndicesOf(key);
+    for (size_t first = 0; first + 2 < indices.size(); first += 3) {
+        const std::span corners = indices.subspan(first, 3);
+        const bool isPlain = std::ranges::all_of(corners, [&](uint32_t i) { return own[i].uv == Vec2(0); });
+        for (const uint32_t i : corners) {
+            mapped[i].uv =
+                isPlain ? Thumbnails::WhiteUv() : picture.At(glm::clamp(key.material->uv.At(own[i].uv), 0.f, 1.f));
+        }
+    }
+    return mapped;
+}
+
+}  // namespace
+
+std::vector<MergedMeshes> MergedMeshes::Extract(std::vector<MeshBatch>& batches) {
+    std::vector<MergedMeshes> merged;
+    std::erase_if(batches, [&](const MeshBatch& batch) {
+        const MeshKey& key = batch.key;
+        const Material& material = *key.material;
+        if (key.isOnTop || key.isLarge || key.isMirrored) return false;
+        if (!IsWorthMerging(batch) && !MustWaitFor(material.texture)) return false;
+        const auto place = material.texture ? Thumbnails::Find(material.texture) : std::nullopt;
+        if (material.texture && !place) return false;
+
+        auto alike =
+            std::ranges::find_if(merged, [&](const auto& other) { return CanShareCall(other.m_Look, material); });
+        if (alike == merged.end()) alike = merged.emplace(merged.end(), SharedLook(material));
+        alike->Append(batch, place ? place->uv : UvRect());
+        return true;
+    });
+    return merged;
+}
+
+void MergedMeshes::Append(const MeshBatch& batch, const UvRect& picture) {
+    const std::vector<Vertex> vertices = MappedVertices(batch.key, picture);
+    for (const MeshInstance& instance : batch.instances) {
+        const auto base = uint32_t(m_Vertices.size());
+        for (const uint32_t index : IndicesOf(batch.key)) m_Indices.push_back(base + index);
+
+        const Vec3 x(instance.rows[0]), y(instance.rows[1]), z(instance.rows[2]);
+        const Vec3 origin(instance.rows[0].w, instance.rows[1].w, instance.rows[2].w);
+        const glm::mat3 turn = glm::transpose(glm::mat3(x, y, z));
+        const glm::mat3 turnNormal = glm::transpose(glm::mat3(glm::cross(y, z), glm::cross(z, x), glm::cross(x, y)));
+        const Vec4 tint = instance.tint * PaintOf(*batch.key.material);
+        const bool isTinted = tint != Vec4(1);
+        for (Vertex vertex : vertices) {
+            vertex.position = turn * vertex.position + origin;
+            vertex.normal = turnNormal * vertex.normal;
+            if (isTinted) vertex.color = Pixel::From(vertex.color.ToColor() * Color{tint.r, tint.g, tint.b, tint.a});
+            m_Vertices.push_back({vertex, instance.placeLight});
+        }
+    }
+}
+
+void MergedMeshes::Draw() const {
+    static Gpu::Name vertexArray(Gpu::Kind::VertexArray), vertices(Gpu::Kind::Buffer), indices(Gpu::Kind::Buffer);
+    glBindVertexArray(vertexArray.Get());
+    Gpu::Fill<uint32_t>(GL_ELEMENT_ARRAY_BUFFER, indices, m_Indices);
+    Gpu::Fill<MergedVertex>(GL_ARRAY_BUFFER, vertices, m_Vertices);
+    Gpu::FloatAttribute(0, 3, sizeof(MergedVertex), offsetof(Vertex, position));
+    Gpu::FloatAttribute(1, 3, sizeof(MergedVertex), offsetof(Vertex, normal));
+    Gpu::FloatAttribute(2, 2, sizeof(MergedVertex), offsetof(Vertex, uv));
+    Gpu::PixelAttribute(3, sizeof(MergedVertex), offsetof(Vertex, color));
+    // In place of an instance: no transform and no tint, and the light comes with each vertex.
+    glVertexAttrib4f(4, 1, 0, 0, 0);
+    glVertexAttrib4f(5, 0, 1, 0, 0);
+    glVertexAttrib4f(6, 0, 0, 1, 0);
+    glVertexAttrib4f(7, 1, 1, 1, 1);
+    Gpu::FloatAttribute(8, 4, sizeof(MergedVertex), offsetof(MergedVertex, placeLight));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_Indices.size()), GL_UNSIGNED_INT, nullptr);
+    Gpu::CountDraw(m_Indices.size());
+}

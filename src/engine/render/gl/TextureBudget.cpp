@@ -1,0 +1,81 @@
+#include "engine/render/gl/TextureBudget.h"
+
+#include <algorithm>
+#include <chrono>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/gl/Gpu.h"
+
+namespace TextureBudget {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr auto kTimeAFrame = std::chrono::milliseconds(6);
+// About 130 MB with mipmaps.
+constexpr size_t kMostPixels = 24'000'000;
+
+struct Use {
+    GpuTexture* uploaded = nullptr;
+    size_t releasablePixels = 0;
+    int frameCount = 0;
+    int lastFrame = -1;
+};
+
+int g_Frame = 0;
+size_t g_ReleasablePixels = 0;
+Clock::duration g_TimeLeft{};
+
+// Never destroyed, because textures may outlive any static.
+std::unordered_map<const Texture*, Use>& Uses() {
+    static auto& uses = *new std::unordered_map<const Texture*, Use>;
+    return uses;
+}
+
+void ReleaseLeastUsed() {
+    std::vector<std::pair<const Texture*, Use>> idle;
+    for (const auto& [texture, use] : Uses()) {
+        if (use.releasablePixels > 0 && use.lastFrame != g_Frame) idle.emplace_back(texture, use);
+    }
+    std::ranges::sort(idle, {}, [](auto& entry) { return std::pair(entry.second.frameCount, entry.second.lastFrame); });
+    for (const auto& [texture, use] : idle) {
+        if (g_ReleasablePixels <= kMostPixels) return;
+        use.uploaded->framebuffer.Release();
+        use.uploaded->name.Release();
+        Forget(*texture);
+    }
+}
+
+}  // namespace
+
+void BeginFrame(bool mustBeComplete) { g_TimeLeft = mustBeComplete ? Clock::duration::max() : kTimeAFrame; }
+
+void EndFrame() {
+    if (g_ReleasablePixels > kMostPixels) ReleaseLeastUsed();
+    ++g_Frame;
+}
+
+bool SpendTimeOn(const std::function<void()>& work) {
+    if (g_TimeLeft <= Clock::duration::zero()) return false;
+    const Clock::time_point start = Clock::now();
+    work();
+    g_TimeLeft -= Clock::now() - start;
+    return true;
+}
+
+void NoteUse(const Texture& texture, GpuTexture& uploaded, bool canBeMadeAgain) {
+    const size_t pixels = canBeMadeAgain ? size_t(texture.Width()) * size_t(texture.Height()) : 0;
+    Use& use = Uses()[&texture];
+    use.uploaded = &uploaded;
+    g_ReleasablePixels += pixels - std::exchange(use.releasablePixels, pixels);
+    if (std::exchange(use.lastFrame, g_Frame) != g_Frame) ++use.frameCount;
+}
+
+bool IsUploaded(const Texture& texture) { return Uses().contains(&texture); }
+
+void Forget(const Texture& texture) {
+    if (const auto entry = Uses().extract(&texture)) g_ReleasablePixels -= entry.mapped().releasablePixels;
+}
+
+}  // namespace TextureBudget
