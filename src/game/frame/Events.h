@@ -178,7 +178,8 @@ struct CEventPlayer_OnPressBackButton : CEvent {
 };
 
 struct CEventPlayer_ParticleSpawnerReachedDestination : CEvent {
-    explicit CEventPlayer_ParticleSpawnerReachedDestination(ECurrencyType currencyType) : m_CurrencyType(currencyType) {}
+    explicit CEventPlayer_ParticleSpawnerReachedDestination(ECurrencyType currencyType)
+        : m_CurrencyType(currencyType) {}
     ECurrencyType m_CurrencyType;
 };
 
@@ -193,7 +194,10 @@ struct CEventPlayer_TutorialFinished : CEvent {
 };
 
 struct CEventUI_GameVersionNotLatest : CEvent {
-    CEventUI_GameVersionNotLatest(float currentVersion, float latestVersion, std::string latestVersionString) : m_CurrentVersion(currentVersion), m_LatestVersion(latestVersion), m_LatestVersionString(std::move(latestVersionString)) {}
+    CEventUI_GameVersionNotLatest(float currentVersion, float latestVersion, std::string latestVersionString)
+        : m_CurrentVersion(currentVersion),
+          m_LatestVersion(latestVersion),
+          m_LatestVersionString(std::move(latestVersionString)) {}
     float m_CurrentVersion;
     float m_LatestVersion;
     std::string m_LatestVersionString;

@@ -29,7 +29,8 @@ void SoundManager::WhenCreated() {
 
 // Whoever started a loop has gone with the last scene.
 void SoundManager::StopLoops() {
-    for (AudioSource* loop : {m_ExpIncrease, m_CoinIncrease, m_GemIncrease, m_TPIncrease, m_LevelUpExpLoop, m_SprayLoop}) {
+    for (AudioSource* loop :
+         {m_ExpIncrease, m_CoinIncrease, m_GemIncrease, m_TPIncrease, m_LevelUpExpLoop, m_SprayLoop}) {
         if (loop) loop->SetEnabled(false);
     }
 }

@@ -90,7 +90,7 @@ void RepairClock() {
     const auto isUpTo = [](int value, int last) { return value >= 0 && value <= last; };
     const bool isUsable = isUpTo(clock->m_TImeOfDayIndex, kLastPhase) && isUpTo(clock->m_SkyboxIndex, kLastSky) &&
                           isUpTo(clock->m_TimeHour, kClosingHour) && isUpTo(clock->m_TimeMin, kMinutesInAnHour) &&
- isUpTo(FloorToInt(clock->m_TimeMinFloat), kMinutesInAnHour);
+                          isUpTo(FloorToInt(clock->m_TimeMinFloat), kMinutesInAnHour);
     if (!isUsable) return clock.reset();
     if (clock->m_SkyboxIndex == kLastSky) clock->m_IsStopBlendingSkybox = true;
 }
