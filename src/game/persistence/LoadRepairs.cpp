@@ -3,6 +3,7 @@
 #include "engine/core/Lists.h"
 #include "game/persistence/CPlayerData.h"
 #include "game/persistence/CardFamilies.h"
+#include "game/tutorial/ShopRenamer.h"
 
 namespace {
 
@@ -76,6 +77,8 @@ void RepairChoices() {
 }
 
 void RepairCounters() {
+    // A shop that bears a name of its own has been through the naming, which is task 0.
+    if (Player::m_TutorialIndex < 0 && Player::m_PlayerName != ShopRenamer::kDefaultName) Player::m_TutorialIndex = 1;
     for (int* counter : {&Player::m_ShopLevel, &Player::m_CurrentDay, &Player::m_TutorialIndex,
                          &Player::m_UnlockRoomCount, &Player::m_UnlockWarehouseRoomCount}) {
         *counter = std::clamp(*counter, 0, kHighestCount);

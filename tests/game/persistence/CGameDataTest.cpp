@@ -81,6 +81,8 @@ TEST_F(GameDataTest, ValuesOutOfRangeAreRepairedAndTheRestIsKept) {
     m_Game.m_GameEventFormat = EGameEventFormat(12);
     m_Game.m_WorkbenchCardExpansionType = ECardExpansionType(-7);
     m_Game.m_UnlockRoomCount = -1;
+    m_Game.m_TutorialIndex = -1;
+    m_Game.m_PlayerName = "Corner Cards";
     m_Game.m_LightTimeData = LightTimeData{.m_SkyboxIndex = 9};
     m_Game.m_HoldItemTypeList = {noItem, EItemType::Deodorant};
     m_Game.m_HoldCardDataList = {noCard, card};
@@ -95,6 +97,7 @@ TEST_F(GameDataTest, ValuesOutOfRangeAreRepairedAndTheRestIsKept) {
     EXPECT_EQ(Player::m_GameEventFormat, EGameEventFormat::Standard);
     EXPECT_EQ(Player::m_WorkbenchCardExpansionType, ECardExpansionType::Dedazive);
     EXPECT_EQ(Player::m_UnlockRoomCount, 0);
+    EXPECT_EQ(Player::m_TutorialIndex, 1) << "a named shop does not go back to its naming";
     EXPECT_FALSE(Player::m_LightTimeData);
     EXPECT_EQ(Player::m_HoldItemTypeList, std::vector{EItemType::Deodorant});
     EXPECT_EQ(Player::m_HoldCardDataList, std::vector{card});

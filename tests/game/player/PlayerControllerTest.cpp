@@ -17,6 +17,7 @@
 #include "game/shop/ItemSpawnManager.h"
 #include "game/shop/Shelf.h"
 #include "game/shop/ShelfManager.h"
+#include "game/tutorial/IntroHandler.h"
 #include "scenes/Scenes.h"
 #include "tests/support/SceneTest.h"
 
@@ -29,6 +30,7 @@ class PlayerControllerTest : public SceneTest {
 protected:
     PlayerControllerTest() {
         CGameManager::m_InitLoaded = false;
+        IntroHandler::SetTutorialToComplete();  // a returning player, whose eye is not in the intro's flight
         scenes::Start(kShopScene);
         for (int i = 0; i < 1000 && (LoadingScreen::IsBusy() || DoLoading::Instance->IsShown()); ++i) Step();
         CPlayerData::m_TutorialIndex = 1;
