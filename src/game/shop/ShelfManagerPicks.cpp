@@ -116,11 +116,11 @@ Counter* ShelfManager::GetCashierCounter() {
     if (Counter* counter = First(quiet, [](Counter& c) { return c.m_IsMannedByPlayer; })) return counter;
     if (Counter* counter = First(quiet, [](Counter& c) { return c.m_IsMannedByNPC; })) return counter;
 
-    const auto manned = Those(all, [](Counter& counter) {
-        return IsManned(counter) && counter.GetCurrentQueingCustomerCount() < kHopelessQueue;
-    });
+    const auto manned = Those(all, [](Counter& counter) { return IsManned(counter); });
     if (manned.empty()) return Any(all);
-    return *std::ranges::min_element(manned, {}, &Counter::GetCurrentQueingCustomerCount);
+    // Someone serves here, so a customer waits for a place in a queue rather than stand at a counter nobody mans.
+    Counter* shortest = *std::ranges::min_element(manned, {}, &Counter::GetCurrentQueingCustomerCount);
+    return shortest->GetCurrentQueingCustomerCount() < kHopelessQueue ? shortest : nullptr;
 }
 
 Counter* ShelfManager::GetUnmannedCashierCounter() {

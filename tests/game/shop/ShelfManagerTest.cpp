@@ -72,11 +72,14 @@ TEST_F(ShelfManagerTest, CustomersQueueWhereTheyAreServedSoonest) {
     counters[1]->m_IsMannedByNPC = true;
     counters[2]->m_IsMannedByPlayer = true;
     EXPECT_EQ(ShelfManager::GetUnmannedCashierCounter(), counters[0]);
-    const struct { int atWorker, atPlayer, chosen; } cases[] = {{0, 1, 2}, {1, 2, 1}, {3, 2, 2}, {5, 5, 1}};
+    // A chosen counter of -1 is none: hopeless queues at manned counters never send anyone to the unmanned one.
+    const struct {
+        int atWorker, atPlayer, chosen;
+    } cases[] = {{0, 1, 2}, {1, 2, 1}, {3, 2, 2}, {5, 5, 1}, {100, 99, 2}, {100, 100, -1}};
     for (const auto& queues : cases) {
         counters[1]->m_ValidQueuePosList.resize(queues.atWorker);
         counters[2]->m_ValidQueuePosList.resize(queues.atPlayer);
-        EXPECT_EQ(ShelfManager::GetCashierCounter(), counters[queues.chosen])
+        EXPECT_EQ(ShelfManager::GetCashierCounter(), queues.chosen < 0 ? nullptr : counters[queues.chosen])
             << queues.atWorker << ", " << queues.atPlayer;
     }
 }
