@@ -74,9 +74,9 @@ private:
     bool m_IsWorkingOnTask = false;
     bool m_IsPickerOpen = false;
     bool m_HasRarityLimit = false;
-    int m_MinimumCardLimit = 0;
+    int m_MinimumCardLimit = 4;
     float m_TaskTimer = 0;
-    float m_PriceLimit = 0;
+    float m_PriceLimit = 0.5f;
     ERarity m_RarityLimit = ERarity::None;
     ECardExpansionType m_CurrentCardExpansionType = ECardExpansionType::Dedazive;
     Ref<InteractableWorkbench> m_CurrentInteractableWorkbench;
