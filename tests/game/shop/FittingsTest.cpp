@@ -1,6 +1,9 @@
 #include "engine/physics/Walker.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Label.h"
 #include "game/frame/Events.h"
+#include "game/shop/DashedLine.h"
 #include "game/shop/Door.h"
 #include "game/shop/InteractableOpenCloseSign.h"
 #include "game/shop/InteractablePriceTag.h"
@@ -48,6 +51,27 @@ TEST_F(FittingsTest, OnlyLabelsThatCanBeReadAreDrawn) {
         widget.SetPose(position, Yaw(yaw));
         EXPECT_EQ(PriceTagUISpawner::Find()->IsReadable(widget, camera, Vec3(0)), isReadable)
             << position.z << ", " << yaw;
+    }
+}
+
+TEST_F(FittingsTest, EveryPlacementOutlineIsATenthOfAMetreWideAndDashedAlongItsLength) {
+    const auto& outlines = ShelfManager::Find()->m_DashedLineList;
+    ASSERT_FALSE(outlines.empty());
+    for (const DashedLine* outline : outlines) {
+        const Vec3 size = outline->GetNode().WorldScale();
+        const struct {
+            const MeshRenderer* side;
+            float length;
+        } sides[] = {{outline->m_RendererHorizontal1, size.x},
+                     {outline->m_RendererHorizontal2, size.x},
+                     {outline->m_RendererVertical1, size.z},
+                     {outline->m_RendererVertical2, size.z}};
+        for (const auto& [side, length] : sides) {
+            const Node& node = side->GetNode();
+            EXPECT_NEAR(Distance(node.ToWorld({0, 0, -0.5f}), node.ToWorld({0, 0, 0.5f})), 0.1f, 1e-4f);
+            EXPECT_NEAR(Distance(node.ToWorld({-0.5f, 0, 0}), node.ToWorld({0.5f, 0, 0})), length, 1e-3f);
+            EXPECT_FLOAT_EQ(side->materials.at(0)->uv.bottomRight.x, outline->m_TilingAmount * length);
+        }
     }
 }
 
