@@ -126,7 +126,7 @@ TEST_F(PadMenuTest, TheSelectionStaysInsideTheGrid) {
 
 TEST_F(PadMenuTest, TheKeyboardTypesThirtyCharactersIntoItsField) {
     TextField& field = kit::Field(kit::Screen(root, "Screen", kit::Layer::Screen)).Width(200);
-    field.SetText(std::string(28, 'x') + "é");
+    field.SetText(fmt::format("{}é", std::string(28, 'x')));
     std::vector<std::string> entered;
     field.onEndEdit.Add([&](const std::string& text) { entered.push_back(text); });
     Open(scenes::Navigate(field, nullptr));
@@ -138,7 +138,8 @@ TEST_F(PadMenuTest, TheKeyboardTypesThirtyCharactersIntoItsField) {
     EXPECT_EQ(Push(kUpwards), "Capitals");
     EXPECT_EQ(Push(kToLeft), "Done");
     Press(PadButton::South);
-    EXPECT_EQ(entered, std::vector{std::string(28, 'x') + "Q!"});
+    ASSERT_EQ(entered.size(), 1);
+    EXPECT_EQ(entered[0], fmt::format("{}Q!", std::string(28, 'x')));
     EXPECT_EQ(Selected(), "Field");
 }
 

@@ -38,7 +38,8 @@ Routine LoadPicture(Ref<Image> image, Files::Path file) {
 }
 
 std::string Shortened(const std::string& name) {
-    return name.size() > kLongestProductName ? name.substr(0, kLongestProductName) + "..." : name;
+    if (name.size() <= kLongestProductName) return name;
+    return fmt::format("{}...", std::string_view(name).substr(0, kLongestProductName));
 }
 
 }  // namespace
