@@ -138,7 +138,7 @@ struct CEventPlayer_TouchReleased : CEvent {
     Vec3 m_ReleaseVector;
 };
 
-// Nothing posts or hears these yet.
+// Nothing in the game posts or hears these; they complete the vocabulary of the bus.
 
 enum class ECurrencyType { Gold, Gem, FamePoint };
 
