@@ -53,6 +53,7 @@ void InputTooltipUI::SetGamepadInputTooltip(EGameAction action, EGamepadControlB
 
     m_KeyCap->SetActive(false);
     m_KeycodeText->SetText("");
+    Log::Info("Sprite Found :{}", m_KeycodeText->GetNode().Name());
     const auto& pictures = InventoryBase::Texts().m_PadCtrlBtnSpriteList;
     ShowPicture(*m_KeyImage, IsIndexOf(pictures, int(button)) ? pictures[int(button)].Get() : Sprite());
 }

@@ -185,7 +185,7 @@ void InteractionPlayerController::RunModeHandler() {
     if (m_IsHoldBoxMode) return RaycastHoldBoxState();
     if (m_IsHoldItemMode) return RaycastHoldItemState();
     if (m_IsHoldSprayMode) return RaycastHoldSprayState();
-    if (m_IsWorkerInteractMode) return;
+    if (m_IsWorkerInteractMode) return RaycastWorkerInteractMode();
     if (m_IsHoldCardMode) return RaycastHoldCardState();
     if (m_IsMovingObjectMode) return RaycastMovingObjectState();
     if (m_IsMovingBoxMode) return RaycastMovingBoxState();

@@ -300,6 +300,8 @@ private:
 
     // PlayerStations.cpp
     void RaycastCashCounterState();
+    /// The worker's own screen answers the player meanwhile, so nothing in the world does.
+    void RaycastWorkerInteractMode() {}
     bool PressAtCounter();
     void RunPhoneMode();
     void SetStationed(bool isStationed);

@@ -1,6 +1,8 @@
 #include "engine/physics/Walker.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Image.h"
 #include "game/cards/CardOpeningSequence.h"
 #include "game/cards/CollectionBinderFlipAnimCtrl.h"
 #include "game/cards/InteractableCardCompartment.h"
@@ -10,6 +12,8 @@
 #include "game/management/NotEnoughResourceTextPopup.h"
 #include "game/persistence/CPlayerData.h"
 #include "game/player/CameraController.h"
+#include "game/player/CameraFOVControl.h"
+#include "game/player/CenterDot.h"
 #include "game/player/InteractionPlayerController.h"
 #include "game/shop/InteractableCashierCounter.h"
 #include "game/shop/InteractablePackagingBox_Shelf.h"
@@ -102,6 +106,21 @@ TEST_F(PlayerControllerTest, TheLookKeepsToItsPitchAndToTheAlbumsWindow) {
     Step();
     EXPECT_FLOAT_EQ(look.GetViewCardDeltaAngleX(), 17.5f);
     EXPECT_FLOAT_EQ(look.GetViewCardDeltaAngleY(), 50.5f);
+}
+
+TEST_F(PlayerControllerTest, TheViewAndTheCrosshairFollowTheirSliders) {
+    CGameManager& settings = *CGameManager::Instance();
+    settings.m_CameraFOVSlider = 0.5f;
+    Step();
+    EXPECT_FLOAT_EQ(Player().m_Cam->fieldOfView, 50);
+    // What is held comes nearer as the view widens.
+    EXPECT_FLOAT_EQ(Player().m_CameraFOVController->m_PosLocScalerGrp->LocalScale().z, 0.8f);
+
+    for (const auto& [slider, scale] : {std::pair{0.01f, 0.05f}, {0.4f, 0.4f}, {2.0f, 1.0f}}) {
+        settings.m_CenterDotSizeSlider = slider;
+        CenterDot::Instance()->EvaluateDot();
+        EXPECT_FLOAT_EQ(CenterDot::Instance()->m_DotImage->GetNode().LocalScale().x, scale) << slider;
+    }
 }
 
 TEST_F(PlayerControllerTest, TurningLandsOnWholeStepsWithTiesToEven) {
