@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "game/cards/CardOpeningSequence.h"
 #include "game/cards/CollectionBinderFlipAnimCtrl.h"
+#include "game/cards/InteractableCard3d.h"
 #include "game/cards/InteractableCardCompartment.h"
 #include "game/frame/CGameManager.h"
 #include "game/frame/DoLoading.h"
@@ -181,6 +182,28 @@ TEST_F(PlayerControllerTest, ACardSlotIsChosenOnlyIfTheAlbumOpens) {
     Tap(KeyCode::MouseLeft);
     EXPECT_EQ(Player().m_CurrentGameState, EGameState::ViewAlbumState);
     EXPECT_TRUE(Player().IsPuttingCardOnDisplay());
+}
+
+TEST_F(PlayerControllerTest, TheCardFanLeansByHowManyCardsAreHeld) {
+    const auto hold = [] {
+        const Node& slot = *Player().m_HoldCardPosList.front();
+        InteractionPlayerController::AddHoldCard(
+            &InteractableCard3d::Create({.monsterType = EMonsterType::PiggyA}, slot));
+    };
+    const auto lean = [] {
+        StepSeconds(1.5f);
+        return DeltaAngle(0, EulerAngles(Player().m_HoldCardGrpRotation->LocalRotation()).z);
+    };
+    hold();
+    Player().EnterHoldCardMode();
+    EXPECT_NEAR(lean(), 0, 0.01f);
+    hold();
+    EXPECT_NEAR(lean(), 15.0f / 7, 0.01f);
+    while (InteractionPlayerController::HasEnoughSlotToHoldCard()) hold();
+    EXPECT_EQ(CPlayerData::m_HoldCardDataList.size(), 8);
+    EXPECT_NEAR(lean(), 15, 0.01f);
+    for (int i = 0; i < 7; ++i) InteractionPlayerController::RemoveCurrentCard();
+    EXPECT_NEAR(lean(), 0, 0.01f);
 }
 
 TEST_F(PlayerControllerTest, TheCanInUseStaysInTheSavedHandAndEmptiesAfterTheFirstPuff) {
