@@ -345,12 +345,14 @@ private:
     /// Out of the hand and not yet torn.
     Ref<Item> m_ReadiedPack;
 
-    bool m_IsDragging = false;
-    Vec2 m_LastMousePosition{0};
+    // The pointer-click path: whether the held pointer has been dragged, and where it was last seen.
+    bool isRotating = false;
+    Vec2 lastMousePosition{0};
 
-    bool m_IsObjectRotating = false;
-    bool m_IsRotatingRight = false;
+    bool isObjectRotating = false;
+    bool isRotatingRight = false;
     RoutineHandle m_RotationRoutine;
     Vec3 m_BoxPhysicsDimension{0};
-    float m_AimHoldOffTimer = 0;
+    /// What is left of the hold-off of the aim point after furniture is picked up.
+    float timer = 0;
 };

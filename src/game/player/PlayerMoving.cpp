@@ -31,7 +31,7 @@ const FurniturePurchaseData* PurchaseRecordOf(const InteractablePackagingBox_She
 }  // namespace
 
 void InteractionPlayerController::OnEnterMoveObjectMode() {
-    m_AimHoldOffTimer = m_Delay;
+    timer = m_Delay;
     m_IsMovingObjectMode = true;
     SetCurrentGameState(EGameState::MovingObjectState);
 }
@@ -61,8 +61,8 @@ void InteractionPlayerController::RaycastMovingObjectState() {
                                       Layers::Mask({"ShopModel", "Ground", "Glass", "Obstacles"}));
     if (!hit) {
         carried->SetMovePositionToCamera(kFurnitureCarryDistance);
-        m_AimHoldOffTimer -= Time::Delta();
-    } else if (m_AimHoldOffTimer <= 0) {
+        timer -= Time::Delta();
+    } else if (timer <= 0) {
         carried->SetTargetMovePosition(hit->point);
     }
 
@@ -98,8 +98,8 @@ void InteractionPlayerController::HandleRotationKeys(bool rotateTurnsRight) {
 }
 
 void InteractionPlayerController::StartRotation(bool canStart, bool rotateRight) {
-    m_IsObjectRotating = canStart;
-    m_IsRotatingRight = rotateRight;
+    isObjectRotating = canStart;
+    isRotatingRight = rotateRight;
     if (canStart) {
         m_RotationRoutine = StartRoutine(UpdateRotationValues());
     } else {
@@ -108,9 +108,9 @@ void InteractionPlayerController::StartRotation(bool canStart, bool rotateRight)
 }
 
 Routine InteractionPlayerController::UpdateRotationValues() {
-    while (m_IsObjectRotating) {
+    while (isObjectRotating) {
         if (m_CurrentRaycastObject) {
-            m_CurrentRaycastObject->AddObjectRotation(m_IsRotatingRight ? -kTurnStep : kTurnStep, kTurnStep);
+            m_CurrentRaycastObject->AddObjectRotation(isRotatingRight ? -kTurnStep : kTurnStep, kTurnStep);
         }
         co_await Seconds(kTurnInterval);
     }

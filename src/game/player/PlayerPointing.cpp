@@ -133,14 +133,14 @@ void InteractionPlayerController::Interact() {
 
 void InteractionPlayerController::CheckMouseInputs() {
     const Vec2 pointer = Input::PointerPosition();
-    if (Input::KeyDown(KeyCode::MouseLeft)) m_LastMousePosition = pointer;
+    if (Input::KeyDown(KeyCode::MouseLeft)) lastMousePosition = pointer;
     if (Input::KeyHeld(KeyCode::MouseLeft)) {
-        if (glm::distance(pointer, m_LastMousePosition) > Threshold) m_IsDragging = true;
-        m_LastMousePosition = pointer;
+        if (glm::distance(pointer, lastMousePosition) > Threshold) isRotating = true;
+        lastMousePosition = pointer;
     }
     if (!Input::KeyUp(KeyCode::MouseLeft)) return;
-    if (IsClickedCorrectObject() && !m_IsDragging && !Ui::IsPointerOverControl()) Interact();
-    m_IsDragging = false;
+    if (IsClickedCorrectObject() && !isRotating && !Ui::IsPointerOverControl()) Interact();
+    isRotating = false;
 }
 
 bool InteractionPlayerController::IsClickedCorrectObject() const {
