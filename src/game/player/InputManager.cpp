@@ -141,7 +141,9 @@ bool InputManager::ReadAction(EGameAction action, Edge edge) {
         return line.gameAction == action && ReadBaseKey(line.baseKey, edge);
     };
     const InputManager& self = Self();
-    return (Input::HasPad() && std::ranges::any_of(self.m_GameActionBaseJoystickCtrlDataList, answers)) ||
+    // A held pad button is asked after only in pad mode: holding one is no sign of having taken up the pad.
+    const bool asksPad = Input::HasPad() && (edge != Edge::Held || m_IsControllerActive);
+    return (asksPad && std::ranges::any_of(self.m_GameActionBaseJoystickCtrlDataList, answers)) ||
            std::ranges::any_of(self.m_GameActionBaseKeyDataList, answers);
 }
 

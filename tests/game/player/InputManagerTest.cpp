@@ -58,6 +58,20 @@ TEST_F(InputManagerTest, TheModeFollowsWhatWasLastUsedUnlessThePadIsDisabled) {
     EXPECT_FALSE(InputManager::m_IsControllerActive);
 }
 
+TEST_F(InputManagerTest, APadButtonHeldInKeyboardModeAnswersNoHoldQuery) {
+    InputFeed::PadCount(1);
+    InputFeed::Key(KeyCode::W, true);
+    EXPECT_TRUE(IsDown(EGameAction::MoveForward));
+    InputFeed::Pad(PadButton::South, true);
+    Step();
+    const auto isConfirmHeld = [] { return InputManager::GetKeyHoldAction(EGameAction::MenuConfirm); };
+    EXPECT_FALSE(Ask(isConfirmHeld));
+    EXPECT_FALSE(InputManager::m_IsControllerActive);
+
+    InputManager::SetGamepadControllerActive(true);
+    EXPECT_TRUE(Ask(isConfirmHeld));
+}
+
 TEST_F(InputManagerTest, ThePutKeyIsPItsReboundKeyAndItsPadButton) {
     InputManager::UpdateKeybind(Base::P, KeyCode::G);
     for (const KeyCode key : {KeyCode::P, KeyCode::G}) {
