@@ -227,7 +227,9 @@ void LightManager::PlaceSun() {
 void LightManager::StepSky(float minutes) {
     const int sky = m_Day.m_SkyboxIndex;
     m_Day.m_Timer += minutes;
-    if (m_Day.m_Timer <= (m_Day.m_IsBlendingSkybox ? m_SkyboxBlendDuration : m_TimeTillNextSkybox)[sky]) return;
+    const bool isOver = m_Day.m_IsBlendingSkybox ? m_Day.m_Timer >= m_SkyboxBlendDuration[sky]
+                                                 : m_Day.m_Timer > m_TimeTillNextSkybox[sky];
+    if (!isOver) return;
 
     m_Day.m_Timer = 0;
     m_Day.m_IsBlendingSkybox = !m_Day.m_IsBlendingSkybox;
