@@ -20,10 +20,15 @@ ScrollList::ScrollList() {
     PointerEvents& events = Events();
     events.wheel.Add([this](const PointerEvent& event) { m_Target -= event.wheel * kWheelStep; });
     events.drag.Add([this](const PointerEvent& event) {
-        SetOffset(m_Offset + UnitsMoved(event));
+        m_IsHeld = true;
+        m_Offset = m_Target = Clamp(m_Offset + UnitsMoved(event), -overscroll, MaxOffset() + overscroll);
+        ShowOffset();
         if (Time::RealDelta() > 0) m_DragSpeed = UnitsMoved(event) / Time::RealDelta();
     });
-    events.dragEnd.Add([this](const PointerEvent&) { m_Target += m_DragSpeed * kFlingSeconds; });
+    events.dragEnd.Add([this](const PointerEvent&) {
+        m_IsHeld = false;
+        m_Target += m_DragSpeed * kFlingSeconds;
+    });
 }
 
 float ScrollList::UnitsMoved(const PointerEvent& event) const {
@@ -69,8 +74,10 @@ void ScrollList::Reveal(Widget& widget, bool instantly) {
 void ScrollList::Update() {
     const float ease = kEasePerSecond * Time::RealDelta();
     m_DragSpeed = Lerp(m_DragSpeed, 0, ease);
+    if (m_IsHeld) return;
     m_Target = Clamp(m_Target, 0, MaxOffset());
-    m_Offset = std::abs(m_Target - m_Offset) < 0.5f ? m_Target : std::min(Lerp(m_Offset, m_Target, ease), MaxOffset());
+    const float eased = std::min(Lerp(m_Offset, m_Target, ease), MaxOffset() + overscroll);
+    m_Offset = std::abs(m_Target - m_Offset) < 0.5f ? m_Target : eased;
 }
 
 void ScrollList::Prepare() { ShowOffset(); }
@@ -85,5 +92,5 @@ void ScrollList::ShowOffset() {
     if (m_Thumb->IsActive() != scrolls) m_Thumb->SetActive(scrolls);
     if (!scrolls) return;
     if (m_Thumb->SizeDelta().y != ThumbLength()) m_Thumb->Size(kThumbWidth, ThumbLength());
-    m_Thumb->SetAnchoredPosition({0, (ThumbLength() - GetSize().y) * m_Offset / MaxOffset()});
+    m_Thumb->SetAnchoredPosition({0, (ThumbLength() - GetSize().y) * Clamp01(m_Offset / MaxOffset())});
 }

@@ -7,6 +7,9 @@ class ScrollList : public Chainable<ScrollList> {
 public:
     ScrollList();
 
+    /// How far a held drag may pull the content past either end. Let go, it eases back.
+    float overscroll = 0;
+
     /// Add the rows here. It is a column until it is given another layout.
     Widget& Content();
     /// How far the content has moved up, 0..MaxOffset.
@@ -23,6 +26,7 @@ protected:
 
 private:
     void Update() override;
+    void WhenDisabled() override { m_IsHeld = false; }
     void ShowOffset();
     void AddThumb();
     float ThumbLength();
@@ -33,4 +37,5 @@ private:
     float m_Offset = 0;
     float m_Target = 0;
     float m_DragSpeed = 0;
+    bool m_IsHeld = false;
 };

@@ -3,9 +3,16 @@
 #include "engine/ui/ScrollList.h"
 #include "game/frame/GameInstance.h"
 
+namespace {
+
+constexpr float kPullBeyondEnds = 100;
+
+}  // namespace
+
 void GenericSliderScreen::OnScreenCreated() {
     UIScreenBase::OnScreenCreated();
     if (m_AnimGrp) m_DefaultMinimizedY = m_AnimGrp->OffsetMax().y;
+    if (m_List) m_List->overscroll = kPullBeyondEnds;
 }
 
 void GenericSliderScreen::Init() {

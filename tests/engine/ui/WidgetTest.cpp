@@ -241,6 +241,29 @@ TEST_F(WidgetTest, AListScrollsWithoutClickingItsRowsAndPaintsOnlyWhatShows) {
     EXPECT_LE(painting.Max().y, 460.1f);
 }
 
+TEST_F(WidgetTest, AHeldDragPullsAListPastItsEndsAndLettingGoBringsItBack) {
+    ScrollList& list = kit::List(m_Canvas, 0).Size(300, 200);
+    list.overscroll = 100;
+    for (int i = 0; i < 10; ++i) CountingButton(list.Content());
+    Step(2);
+    const float end = list.MaxOffset();
+    ASSERT_GT(end, 0);
+    const struct {
+        float start, pull, held;
+    } kCases[] = {{0, -300, -100}, {end, 300, end + 100}, {end / 2, 50, end / 2 + 50}};
+    for (const auto& [start, pull, held] : kCases) {
+        list.SetOffset(start);
+        Mouse(true, {640, 360});
+        Mouse(true, {640, 360 + pull});
+        StepSeconds(1);
+        EXPECT_NEAR(list.Offset(), held, 0.01f) << "held from " << start;
+        Mouse(false, {640, 360 + pull});
+        StepSeconds(1);
+        EXPECT_NEAR(list.Offset(), Clamp(held, 0, end), 0.01f) << "let go from " << start;
+    }
+    EXPECT_EQ(m_Clicks, 0);
+}
+
 TEST_F(WidgetTest, FingersWorkTheStickTheLookAndAKeyAtOnce) {
     kit::LookArea(m_Canvas);
     TouchStick& stick = kit::Stick(m_Canvas);
