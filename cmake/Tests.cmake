@@ -17,3 +17,6 @@ foreach(playTest ${playTests})
     add_test(NAME play.${name} COMMAND ${CMAKE_SOURCE_DIR}/tests/play/run ${playTest})
     set_tests_properties(play.${name} PROPERTIES TIMEOUT 1200 ENVIRONMENT BUILD_DIR=${CMAKE_BINARY_DIR})
 endforeach()
+
+# Includes run one way between the rooms, and wrapped libraries stay in their engine folders.
+add_test(NAME rooms COMMAND python3 -B ${CMAKE_SOURCE_DIR}/tests/rooms.py)
