@@ -101,6 +101,8 @@ protected:
     void Update() override;
     /// One frame's step towards `m_TargetMoveObjectPosition`.
     void EaseTowardsMoveTarget();
+    /// Takes the object out of aim and off its layer, to follow the view from where it stands.
+    void LiftForMoving();
 
     bool m_HasInit = false;
     bool m_IsMovingObjectValidState = false;

@@ -49,13 +49,7 @@ struct NearestPoint {
 void InteractableObject::StartMoveObject() {
     if (!m_CanPickupMoveObject) return;
     InteractionPlayerController::Instance()->OnEnterMoveObjectMode();
-    OnRaycastEnded();
-
-    m_IsMovingObject = true;
-    m_IsMovingObjectValidState = false;
-    m_TargetMoveObjectPosition = GetNode().Position();
-    m_OriginalLayer = GetNode().Layer();
-    GetNode().SetLayer("Ignore Raycast");
+    LiftForMoving();
     SetCollidersEnabled(false);
     m_MoveStateValidArea->SetActive(false);
 
@@ -66,6 +60,15 @@ void InteractableObject::StartMoveObject() {
 
     OnStartMoveObject();
     SoundManager::PlayAudio("SFX_WhipSoft", 0.6f);
+}
+
+void InteractableObject::LiftForMoving() {
+    OnRaycastEnded();
+    m_IsMovingObject = true;
+    m_IsMovingObjectValidState = false;
+    m_TargetMoveObjectPosition = GetNode().Position();
+    m_OriginalLayer = GetNode().Layer();
+    GetNode().SetLayer("Ignore Raycast");
 }
 
 void InteractableObject::OnStartMoveObject() {

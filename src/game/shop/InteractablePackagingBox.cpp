@@ -108,12 +108,7 @@ Routine InteractablePackagingBox::DelaySetPriceTagVisibility(float delayTime, bo
 
 void InteractablePackagingBox::StartMoveObject() {
     Player().OnEnterMoveBoxMode(m_BoxPhysicsDimension);
-    OnRaycastEnded();
-    m_IsMovingObject = true;
-    m_IsMovingObjectValidState = false;
-    m_TargetMoveObjectPosition = GetNode().Position();
-    m_OriginalLayer = GetNode().Layer();
-    GetNode().SetLayer("Ignore Raycast");
+    LiftForMoving();
     SetPhysicsEnabled(false);
     OnStartMoveObject();
     SoundManager::PlayAudio("SFX_WhipSoft", 0.6f);
