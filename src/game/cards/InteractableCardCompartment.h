@@ -25,7 +25,6 @@ public:
     std::vector<Ref<InteractableCard3d>> m_StoredCardList;
 
     void InitCardShelf(CardShelf* cardShelf);
-    CardShelf* GetCardShelf() const { return m_CardShelf; }
     bool HasCard() const { return !m_StoredCardList.empty(); }
     std::optional<CardData> GetShownCard() const;
 

@@ -56,12 +56,6 @@ void PopupView::OnMessagePopUp() {
                          }});
 }
 
-void PopupView::OnDialogPopUp(const std::string& title, const std::string& message, const std::string& yes,
-                              const std::string& no) {
-    m_Phone->ShowDialog(
-        {title, message, {yes, no}, [](int button) { LogAnswer(button == 0 ? MessageState::YES : MessageState::NO); }});
-}
-
 void PopupView::Update() {
     if (!m_Phone->IsOnline() && std::exchange(internet, false)) OnMessagePopUp();
 }

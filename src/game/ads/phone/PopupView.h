@@ -17,8 +17,6 @@ public:
     void ShowRNow();
     void OnRatePopUp();
     void OnMessagePopUp();
-    void OnDialogPopUp(const std::string& title, const std::string& message, const std::string& yes,
-                       const std::string& no);
 
     Ref<PhoneServices> m_Phone;
 
