@@ -4,7 +4,8 @@
 The rooms lean on each other in one order: scenes -> art -> game -> engine. A file may include from its own room and
 from the rooms after it, never from one before. A library that the engine wraps may be included only from inside its
 folder, also by way of a header: a header there that includes the library must not itself be included from outside.
-GLM, fmt, the JSON reader and the standard library may be included anywhere.
+GLM, fmt, the JSON reader and the standard library may be included anywhere. The drawing code behind the renderer's
+interface is included only from the renderer.
 """
 import pathlib
 import re
@@ -31,6 +32,8 @@ WRAPPED = {
     "libswscale": "engine/video",
     "CLI": "engine/platform",
 }
+# Folders whose headers only the folder around them may include.
+INNER = {"engine/render/gl": "engine/render"}
 # Any other name with one of these beginnings is taken for a library that nobody has placed yet.
 UNPLACED = re.compile(r"^(SDL|GL|EGL|X11|AL/|ft|hb|freetype|Bullet|bt|Recast|Detour|lib|curl|httplib|CLI)")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
@@ -80,6 +83,9 @@ def main():
             if target not in files:
                 faults.append(f'{name}: "{target}" is not a path under src/')
                 continue
+            for inner, outer in INNER.items():
+                if inside(target, inner) and not inside(name, outer):
+                    faults.append(f'{name}: only {outer} may include "{target}"')
             if own and ROOMS.index(room(target)) < ROOMS.index(own):
                 faults.append(f'{name}: {own} must not include from {room(target)}: "{target}"')
         for library in sorted(brought(name, {name})):
