@@ -10,6 +10,29 @@ namespace {
 
 constexpr float kLowestPitch = 0.01f;
 constexpr double kClockSlack = 1e-6;
+// A voice cut off mid-wave clicks; one that is let go of fades out over this long instead.
+constexpr double kFadeSeconds = 0.04;
+
+struct FadingVoice {
+    std::unique_ptr<Voice> voice;
+    AudioSource::VoiceSettings settings;
+    double left = kFadeSeconds;
+};
+
+std::vector<FadingVoice>& FadingVoices() {
+    static auto* voices = new std::vector<FadingVoice>;
+    return *voices;
+}
+
+void AdvanceFading(double seconds) {
+    std::vector<FadingVoice>& voices = FadingVoices();
+    for (FadingVoice& fading : voices) {
+        fading.left -= seconds;
+        const auto share = static_cast<float>(std::max(fading.left, 0.0) / kFadeSeconds);
+        fading.voice->Adjust(fading.settings.gain * share, fading.settings.pitch, fading.settings.loop);
+    }
+    std::erase_if(voices, [](const FadingVoice& fading) { return fading.left <= 0; });
+}
 
 // Never destroyed, because sources that live to the end of the program still sign off here.
 std::vector<AudioSource*>& AllSources() {
@@ -21,7 +44,10 @@ std::vector<AudioSource*>& AllSources() {
 
 AudioSource::AudioSource() { AllSources().push_back(this); }
 
-AudioSource::~AudioSource() { std::erase(AllSources(), this); }
+AudioSource::~AudioSource() {
+    LetGoOfVoice();
+    std::erase(AllSources(), this);
+}
 
 void AudioSource::SetClip(const AudioClip* clip) {
     if (clip != m_Clip) Stop();
@@ -50,22 +76,28 @@ void AudioSource::PlayScheduled(double startTime) {
 void AudioSource::Pause() {
     if (!IsPlaying()) return;
     m_State = State::Paused;
-    m_Voice.reset();
+    LetGoOfVoice();
 }
 
 void AudioSource::Stop() {
     m_State = State::Stopped;
     m_Position = 0;
     m_EndTime = kNever;
-    m_Voice.reset();
+    LetGoOfVoice();
 }
 
 void AudioSource::AdvanceAll(double seconds) {
+    AdvanceFading(seconds);
     for (AudioSource* source : AllSources()) source->Advance(seconds);
 }
 
 void AudioSource::ReleaseVoices() {
+    FadingVoices().clear();
     for (AudioSource* source : AllSources()) source->m_Voice.reset();
+}
+
+void AudioSource::LetGoOfVoice() {
+    if (m_Voice) FadingVoices().push_back({std::move(m_Voice), m_VoiceSettings});
 }
 
 void AudioSource::WhenEnabled() {
@@ -96,6 +128,7 @@ void AudioSource::UpdateVoice() {
     if (isNew) m_Voice = Voice::Make(*m_Clip);
     if (!m_Voice) return;
     const float mixerGain = mixer ? std::pow(10.0f, mixer->decibels / 20) : 1;
-    m_Voice->Adjust(m_Volume * mixerGain * Audio::MasterVolume(), std::max(pitch, kLowestPitch), loop);
+    m_VoiceSettings = {m_Volume * mixerGain * Audio::MasterVolume(), std::max(pitch, kLowestPitch), loop};
+    m_Voice->Adjust(m_VoiceSettings.gain, m_VoiceSettings.pitch, m_VoiceSettings.loop);
     if (isNew) m_Voice->PlayFrom(m_Position);
 }

@@ -46,6 +46,13 @@ public:
     void WhenEnabled() override;
     void WhenDisabled() override;
 
+    // What the sound card was last told.
+    struct VoiceSettings {
+        float gain = 0;
+        float pitch = 1;
+        bool loop = false;
+    };
+
 private:
     enum class State { Stopped, Scheduled, Playing, Paused };
     static constexpr double kNever = std::numeric_limits<double>::infinity();
@@ -53,6 +60,7 @@ private:
     void Begin();
     void Advance(double seconds);
     void UpdateVoice();
+    void LetGoOfVoice();
 
     const AudioClip* m_Clip = nullptr;
     float m_Volume = 1;
@@ -61,4 +69,5 @@ private:
     double m_StartTime = 0;
     double m_EndTime = kNever;
     std::unique_ptr<Voice> m_Voice;
+    VoiceSettings m_VoiceSettings;
 };
