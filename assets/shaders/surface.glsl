@@ -130,7 +130,9 @@ float Sunlit(float openSky) {
     float lit = 0.25 * (texture(uShadowMap, vShadow.xyz + across) + texture(uShadowMap, vShadow.xyz - across) +
                         texture(uShadowMap, vShadow.xyz + along) + texture(uShadowMap, vShadow.xyz - along));
 #else
-    float lit = texture(uShadowMap, vShadow.xyz);
+    // Two taps half a texel apart, across the texel grid, round off the map's stair steps for one more fetch.
+    vec3 nudge = vec3(0.35, 0.35, 0.0) * vShadow.w;
+    float lit = 0.5 * (texture(uShadowMap, vShadow.xyz + nudge) + texture(uShadowMap, vShadow.xyz - nudge));
 #endif
     vec2 fromCentre = abs(vShadow.xy - 0.5);
     float covered = clamp((0.5 - max(fromCentre.x, fromCentre.y)) * 16.0, 0.0, 1.0);
