@@ -23,6 +23,10 @@ vec3 Foil(vec4 paint, float phase, float strength) {
     vec3 wave = abs(fract(phase + vec3(0.0, 0.333, 0.667)) * 2.0 - 1.0);
     vec3 rainbow = wave * wave * (3.0 - 2.0 * wave);
     float glint = max(1.0 - abs(fract(phase * 0.7) - 0.5) * 9.0, 0.0);
-    vec3 sheen = paint.rgb * (0.5 + 0.5 * rainbow) + paint.a * (0.24 * rainbow + 0.4 * glint * glint);
+    // The rainbow shows most on the pale parts of the print: over a monster's own strong colours it would turn them
+    // muddy.
+    float brightest = max(max(paint.r, paint.g), max(paint.b, 1e-3));
+    float pale = 1.0 - (brightest - min(min(paint.r, paint.g), paint.b)) / brightest;
+    vec3 sheen = paint.rgb * (0.8 + 0.2 * rainbow) + paint.a * (0.45 * pale * rainbow + 0.4 * glint * glint);
     return mix(paint.rgb, sheen, strength);
 }
