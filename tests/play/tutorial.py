@@ -18,11 +18,6 @@ def look(game):
         game(f"shot {sys.argv[1]}/{next(PICTURES):02}.png")
 
 
-def task_card(game):
-    texts = game.texts()
-    return texts[texts.index("Task") + 2] if "Task" in texts else None
-
-
 class Newcomer:
     def __init__(self, game):
         self.game = game
@@ -93,8 +88,8 @@ class Newcomer:
             self.till.leave()
 
     def run_shop(self):
-        task = task_card(self.game)
-        self.run_shop_until(lambda: task_card(self.game) != task)
+        task = tutorial.task_card(self.game)
+        self.run_shop_until(lambda: tutorial.task_card(self.game) != task)
 
     def open_pack(self):
         game = self.game
@@ -111,7 +106,7 @@ class Newcomer:
         if "Buy this piece?" in game.texts():
             game('click "Buy"', "wait 0.2")
         game('click "Back"', 'click "Close laptop"', "wait 1.5")
-        assert "place it" in task_card(game)
+        assert "place it" in tutorial.task_card(game)
         till.use(game, "InteractablePackagingBox_Shelf")
         game(f"walk to {x - 2.2} {z}", "key R", f"aim at {x} 0 {z}", "until 2 carried.valid == true", "wait 0.5", "mouse left")
 
@@ -166,10 +161,10 @@ with Game() as game:
     player.arrive()
     for _ in range(17):
         game("wait 1")
-        if text := task_card(game):
+        if text := tutorial.task_card(game):
             print(f"day {game['day']}, task {game['task']}: {text}")
             look(game)
             player.do_task(text)
     game("wait 1", "expect guide.step == null", 'expect shopName == "The Lucky Pull"')
-    assert task_card(game) is None
+    assert tutorial.task_card(game) is None
     assert player.steps_seen == set(range(20)), player.steps_seen

@@ -20,6 +20,8 @@ from support import card_floor, cards, laptop, staff, till, tutorial  # noqa: E4
 from support.driver import Failure, Game  # noqa: E402
 
 BIN = ("walk to 2.3 1.8", "aim at 3.3 0.5 0.7")
+# Where a box that the shelves have no room for waits, out of everyone's way.
+CORNER = ("walk to -2.6 10.6", "aim at -3.5 0 11.6")
 # Where the tasks' furniture goes, as the guided steps show it: clear of the shelf, the counter and the way in.
 PLACES = {"Play Table": (2.2, 9), "Card Table": (2.6, 5)}
 # Money kept back from any purchase, so that tomorrow's goods can still be ordered.
@@ -30,7 +32,10 @@ START_RESERVE = 700
 MARGIN = 100
 # Leaves the till to fill shelves when this many compartments have run empty.
 EMPTY_ENOUGH = 3
-SHELF_PRICE = 250
+# The furniture shop's list, by the names on its tiles.
+FURNITURE = {piece["name"]: piece for piece in json.loads(
+    (Path(__file__).resolve().parents[2] / "assets" / "content" / "furniture.json").read_text())["forSale"]}
+SHELF = "Shop Shelf"
 
 
 def next_room(bought):
@@ -42,27 +47,24 @@ def figure(game, name):
     return float(till.label(game, name).replace("$", "").replace(",", ""))
 
 
-def task_card(game):
-    texts = game.texts()
-    return texts[texts.index("Task") + 2] if "Task" in texts else None
-
-
 class Player(Game):
     """The game, with a player who steps aside when a walk is blocked, by a customer or a box on the floor."""
 
     def attempt(self, command):
         answer = super().attempt(command)
-        for step in ("S", "A", "D", "W"):
+        for step in ("S", "A", "D", "W") * 2:
             if answer["ok"] or not command.startswith("walk") or "stuck" not in answer["error"]:
                 break
             if self.send("get mode")["value"] == "WorkerInteractState":
                 # A click for something else caught a worker who walked in front of it.
                 super().attempt('click "Cancel"')
-                self.send("wait 0.5")
             else:
-                for line in (f"key {step} down", "wait 0.5", f"key {step} up", "wait 1"):
+                # A queue or a crowd at the shelves moves on after a while.
+                for line in (f"key {step} down", "wait 0.5", f"key {step} up", "wait 3"):
                     self.send(line)
             answer = super().attempt(command)
+        if not answer["ok"] and command.startswith("walk"):
+            answer["error"] += f" (at {self.send('get position')['value']})"
         return answer
 
 
@@ -182,7 +184,7 @@ class Shopkeeper:
         if not game.attempt("until 1 hand.box.open == true")["ok"]:
             self.failed.append(f"could not open a box at {node}")
             self.set_aside.add(box)
-            game("aim at 0 0 11", "key F", "wait 1")
+            game(*CORNER, "key F", "wait 1")
             return
         game("wait 0.3", "key P down")
         game.attempt("until 8 hand.box.amount == 0")
@@ -199,7 +201,7 @@ class Shopkeeper:
         if game["hand.box.amount"] > 0:
             # What is left waits on the floor for a gap on the shelves.
             self.set_aside.add(box)
-            game("key R", "wait 0.3", "aim at 0 0 11", "key F", "wait 1")
+            game("key R", "wait 0.3", *CORNER, "key F", "wait 1")
             return
         game(*BIN, "key P", "wait 0.3")
 
@@ -282,9 +284,10 @@ class Shopkeeper:
         taken = [piece["position"] for piece in game["shelves"] + game["furniture"] + game["tables"]]
         free = [(x, z) for x, z in self.shelf_places()
                 if all(abs(x - at[0]) > 1.5 or abs(z - at[2]) > 1.5 for at in taken)]
-        if not free or not self.can_spend(SHELF_PRICE):
+        price = FURNITURE[SHELF]["price"]
+        if not free or game["level"] < FURNITURE[SHELF]["level"] or not self.can_spend(price):
             return False
-        if not self.spend(SHELF_PRICE, laptop.buy_furniture(game, "Shop Shelf")):
+        if not self.spend(price, laptop.buy_furniture(game, SHELF)):
             return False
         game("wait 1.5")
         if not self.put_down(*free[0]):
@@ -350,7 +353,7 @@ class Shopkeeper:
     def furnish(self, name):
         """Follows the guided steps that buy the piece, and puts it where they show."""
         game = self.game
-        price = next(piece["price"] for piece in self.furniture() if piece["name"] == name)
+        price = FURNITURE[name]["price"]
         if game["money"] < price + 100:
             return False
         # The guided steps begin a moment after the player leaves the till.
@@ -369,9 +372,6 @@ class Shopkeeper:
         game("mouse left", "wait 0.5")
         return True
 
-    def furniture(self):
-        return [{"name": "Play Table", "price": 300}, {"name": "Card Table", "price": 250}]
-
     def display_card(self):
         game = self.game
         if game["guide.ring"]:
@@ -388,7 +388,7 @@ class Shopkeeper:
     def do_task(self):
         """The current task, where the day's round does not do it anyway."""
         game = self.game
-        text = task_card(game)
+        text = tutorial.task_card(game)
         if text == "Buy a play table and place it":
             self.furnish("Play Table")
         elif text == "Buy a card table and place it":
@@ -457,7 +457,8 @@ class Shopkeeper:
             "customers": report["customerVisited"], "checkouts": report["checkoutCount"],
             "sales": round(report["totalItemEarning"] + report["totalCardEarning"] + report["totalPlayTableEarning"], 2),
             "goods": round(-report["supplyCost"], 2), "investments": round(self.spent, 2),
-            "bought": bought, "task": task_card(game), "failed": self.failed,
+            "bills": round(-report["billCost"] - report["rentCost"] - report["employeeCost"], 2),
+            "bought": bought, "task": tutorial.task_card(game), "failed": self.failed,
         }
         self.days.append(entry)
         self.log(json.dumps(entry))

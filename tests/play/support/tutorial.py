@@ -23,6 +23,12 @@ def begin(game):
     name_shop(game)
 
 
+def task_card(game):
+    """The text of the task on the screen, or None."""
+    texts = game.texts()
+    return texts[texts.index("Task") + 2] if "Task" in texts else None
+
+
 def instruction(game):
     """What the guided step says now, or None."""
     return next((item["text"] for item in game("ui")["items"] if item["name"] == "Instruction"), None)
