@@ -81,16 +81,26 @@ class Shopkeeper:
         self.days = []
         self.game_day = None  # after the last day, the one that has begun
 
-    def careful(self, step, *arguments):
-        """Does a step again when a worker got in its way: the click went to them and opened their popup."""
-        for attempt in range(8):
+    def careful(self, step, *arguments, needed=True):
+        """Does a step again when something got in its way: a click that went to a worker or a box on the floor, or a
+        customer in front of a label. A step that is not `needed` may fail, and goes down as not done."""
+        game = self.game
+        for attempt in range(6):
             try:
                 return step(*arguments)
             except Failure as failure:
-                if self.game["mode"] != "WorkerInteractState" or attempt == 7:
-                    raise
-                self.failed.append(f"a worker got in the way: {failure}")
-                self.game('click "Cancel"', "until 1 mode == DefaultState", "wait 5")
+                self.failed.append(f"{failure}")
+                if game["mode"] == "WorkerInteractState":
+                    game('click "Cancel"', "until 1 mode == DefaultState")
+                for _ in range(5):
+                    if not game["uiMode"]:
+                        break
+                    game("key Escape", "wait 0.3")
+                if game["hand.box"]:
+                    game(*CORNER, "key F", "wait 1")
+                game("wait 5")
+        if needed:
+            raise Failure(f"could not get {step.__name__} done: {self.failed[-1]}")
         return None
 
     # The first minutes.
@@ -214,7 +224,7 @@ class Shopkeeper:
             priced.add(kind)
             line = laptop.line_of(self.game, kind)
             if abs(line["price"] - line["marketPrice"]) > 0.005:
-                self.careful(laptop.set_price, self.game, f"{node}/InteractablePriceTag")
+                self.careful(laptop.set_price, self.game, f"{node}/InteractablePriceTag", needed=False)
 
     def restock(self):
         if not self.is_guided():
@@ -237,10 +247,10 @@ class Shopkeeper:
         return self.spent + price <= self.budget and price <= self.game["money"] - RESERVE
 
     def goods_left(self):
-        """What today's goods may still cost: a good day lets them cost as much as it has taken."""
+        """What today's goods may still cost: a good day lets them cost more than half of what it has taken."""
         report = self.game["report"]
         taken = report["totalItemEarning"] + report["totalCardEarning"] + report["totalPlayTableEarning"]
-        return max(self.goods_budget, 0.7 * taken) - self.goods_spent
+        return max(self.goods_budget, 0.6 * taken) - self.goods_spent
 
     def spend(self, price, is_paid):
         if is_paid:
@@ -432,15 +442,15 @@ class Shopkeeper:
         self.spent = self.goods_spent = 0
         self.set_aside = set()
         is_starting = len(self.days) < 2
-        # Goods sell for about twice what they cost, and a day may take less than the one before: goods for a little
-        # more than half of yesterday's takings keep the shelves full and the day in profit.
+        # Goods sell for about twice what they cost, and a day may take little more than half of the one before: goods
+        # for less than half of yesterday's takings to begin with keep the day in profit.
         self.budget = 0
-        self.goods_budget = game["money"] - RESERVE if is_starting else 0.6 * self.days[-1]["sales"]
+        self.goods_budget = game["money"] - RESERVE if is_starting else 0.45 * self.days[-1]["sales"]
         self.do_task()
         self.pay_bills()
         self.put_workers_to_work()
         self.restock()
-        self.careful(self.open_pack)
+        self.careful(self.open_pack, needed=False)
         self.do_task()
         self.serve_until_closing()
         # The takings are in: what the day earned over its costs may go on the shop.
