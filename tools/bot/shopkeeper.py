@@ -2,12 +2,18 @@
 
     python3 tools/bot/shopkeeper.py [--days 30] [--seed 1] [--log FILE]
 
-starts the real game on an empty data folder: it watches the intro, names the shop, follows the guided steps and the
-tasks, and then every day pays the bills, buys what it can afford (a licence for the next goods, the next room, a
-worker, the furniture that the tasks ask for), orders goods for its empty shelves, stocks them, prices them at the
-market, opens a pack, serves at the till until closing and ends the day with its report. It writes one line of JSON a
-day (money, the day's profit, level, rooms, workers and anything it could not do) and a summary at the end; it fails
-when the game stands still. `tests/play/bot-days.py` plays the first days of it.
+runs build/drive (or that of $BUILD_DIR) on an empty data folder. It watches the intro, names the shop, follows the
+guided steps and the tasks, and then every day pays the bills, orders goods for its empty compartments, stocks them,
+prices them at the market, opens a pack and serves at the till until closing, leaving it to restock when shelves run
+empty. Once the takings are in, it spends what the day earned over its costs on the next room, a shelf for it, the
+cheapest licence its level allows and a worker to restock, and ends the day with its report. It writes one line of
+JSON a day (money, the report's profit, level, rooms, workers, what it bought and anything it could not do) and a
+summary, and fails when the game stands still. `tests/play/bot-days.py` plays the first three days of it.
+
+Thirty days of seed 1 take about four minutes. The report's profit was -519.94 on day 1 (the tasks' tables and the
+first room), then 162, 222, 120, 224, 210, 251, 262, 330, 381, 311, 125, 345, 181, 441, 415, 318, 391, 134, 331, 414,
+755, 240, 220, 599, 329, 325, 227, 754 and 424; the first room was bought on day 1; the shop stood at level 10 on day
+9, 13 on day 15 and 19 on day 30, with 8 rooms, 2 workers and 10,778.79 in the till.
 """
 
 import json
