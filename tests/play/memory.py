@@ -1,0 +1,57 @@
+"""Going between the title and the shop again and again, or playing day after day, takes no more memory than the
+second trip or day did.
+
+By itself it makes a few trips and plays a few days. All: tests/play/run tests/play/memory.py --trips 20 --days 30
+"""
+
+import argparse
+
+from support import till
+from support.driver import Game
+
+SETTLED = 2
+GROWTH = 1.1
+
+
+def resident(game, after):
+    # A picture loads what only drawing needs.
+    megabytes = game(f"shot {game.data}/view.png", "stats")["rssMb"]
+    print(f"after {after}: {megabytes:.0f} MB", flush=True)
+    return megabytes
+
+
+def expect_settled(sizes):
+    assert len(sizes) <= SETTLED or sizes[-1] <= sizes[SETTLED - 1] * GROWTH, sizes
+
+
+def make_trips(trips):
+    with Game(save=options.save) as game:
+        sizes = []
+        for trip in range(1, trips + 1):
+            game.continue_game()
+            game("wait 5", f"shot {game.data}/shop.png", "key Escape", 'click "Main Menu"', "until 30 scene == Title")
+            game("until 10 ready == true", "wait 1")
+            sizes.append(resident(game, f"trip {trip}"))
+        expect_settled(sizes)
+
+
+def play_days(days):
+    """The workers run the shop, and the player only opens it and ends each day."""
+    with Game(save=options.save) as game:
+        game.continue_game()
+        sizes = []
+        for day in range(1, days + 1):
+            till.open_shop(game)
+            till.end_day(game)
+            till.start_next_day(game)
+            sizes.append(resident(game, f"day {day}"))
+        expect_settled(sizes)
+
+
+parser = argparse.ArgumentParser(description=__doc__)
+parser.add_argument("--trips", type=int, default=5)
+parser.add_argument("--days", type=int, default=3)
+parser.add_argument("--save", default="late")
+options = parser.parse_args()
+make_trips(options.trips)
+play_days(options.days)
