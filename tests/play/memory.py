@@ -1,7 +1,8 @@
 """Going between the title and the shop again and again, or playing day after day, takes no more memory than the
 second trip or day did.
 
-By itself it makes a few trips and plays a few days. All: tests/play/run tests/play/memory.py --trips 20 --days 30
+By itself it makes a few trips and plays a few days. All of them, in the largest shop:
+    tests/play/run tests/play/memory.py --trips 20 --days 30 --save late
 """
 
 import argparse
@@ -36,7 +37,7 @@ def make_trips(trips):
 
 
 def play_days(days):
-    """The workers run the shop, and the player only opens it and ends each day."""
+    """The player only opens the shop and ends each day; the workers of a save that has them serve."""
     with Game(save=options.save) as game:
         game.continue_game()
         sizes = []
@@ -51,7 +52,7 @@ def play_days(days):
 parser = argparse.ArgumentParser(description=__doc__)
 parser.add_argument("--trips", type=int, default=5)
 parser.add_argument("--days", type=int, default=3)
-parser.add_argument("--save", default="late")
+parser.add_argument("--save", default="busy")
 options = parser.parse_args()
 make_trips(options.trips)
 play_days(options.days)
