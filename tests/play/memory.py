@@ -15,10 +15,12 @@ GROWTH = 1.1
 
 
 def resident(game, after):
+    """What the game has allocated. The resident size is shown too, but it also holds what the allocator keeps back
+    for later, and in a sanitized build freed memory that is held in quarantine."""
     # A picture loads what only drawing needs.
-    megabytes = game(f"shot {game.data}/view.png", "stats")["rssMb"]
-    print(f"after {after}: {megabytes:.0f} MB", flush=True)
-    return megabytes
+    stats = game(f"shot {game.data}/view.png", "stats")
+    print(f"after {after}: {stats['heapMb']:.0f} MB allocated, {stats['rssMb']:.0f} MB resident", flush=True)
+    return stats["heapMb"]
 
 
 def expect_settled(sizes):
