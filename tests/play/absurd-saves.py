@@ -43,6 +43,24 @@ def mutate(record, rng):
             holder[key] = absurd(path[-1], holder[key], rng)
 
 
+def lists(holder, found):
+    for value in holder.values() if isinstance(holder, dict) else holder:
+        if isinstance(value, list):
+            found.append(value)
+        if isinstance(value, (dict, list)):
+            lists(value, found)
+    return found
+
+
+def reshape(record, rng):
+    """Lists too short or too long for what they describe: cut short, emptied, or with entries twice over."""
+    for found in [found for found in lists(record, []) if rng.random() < 0.05]:
+        if rng.random() < 0.6:
+            del found[rng.randrange(len(found) + 1):]
+        else:
+            found.extend(rng.choices(found, k=rng.randint(1, max(1, len(found)))) if found else [])
+
+
 def make_it_late(record):
     """So that the report, the bills and the market meet the numbers too."""
     record["m_IsShopOnceOpen"] = True
@@ -71,10 +89,14 @@ def try_seeds(save, seeds):
         for seed in seeds:
             print(save, seed, flush=True)
             record = json.loads(sound)
-            mutate(record, random.Random(seed))
+            rng = random.Random(seed)
+            mutate(record, rng)
+            if seed % 3 == 2:
+                reshape(record, rng)
             if seed % 2:
                 make_it_late(record)
-            record["m_PlayerName"] = "Absurd"
+            # Not the shop's name, which the naming asks for again when the task position says so.
+            record["m_DebugString"] = "Absurd"
             copy.write_text(json.dumps(record))
             for binary in game.data.glob("*0.gd"):
                 binary.unlink()
@@ -84,7 +106,7 @@ def try_seeds(save, seeds):
             game.quit()
             assert (game.data / "savedGames_Release0.gd").exists(), "it could not be saved again"
             saved = copy.read_text()
-            assert '"m_PlayerName":"Absurd"' in saved, "the copy was not read"
+            assert '"m_DebugString":"Absurd"' in saved, "the copy was not read"
             assert '"NaN"' not in saved and 'Infinity"' not in saved, "the numbers were not repaired"
 
 

@@ -1,6 +1,9 @@
 """A save that the disk refuses is never shown as a success: the game says so, goes on, and the old files stay whole."""
 
+import contextlib
+import os
 import resource
+import subprocess
 
 from support import till
 from support.driver import Game
@@ -11,6 +14,21 @@ QUESTION = '"Leave without saving?"'
 
 def limit_file_size(game, size):
     resource.prlimit(game.process.pid, resource.RLIMIT_FSIZE, (size, resource.RLIM_INFINITY))
+
+
+@contextlib.contextmanager
+def read_only(folder):
+    """As a disk mounted read-only. The owner of a folder may write to it whatever its mode says, when that is root."""
+    if os.geteuid():
+        folder.chmod(0o555)
+        yield
+        return folder.chmod(0o755)
+    subprocess.run(["mount", "--bind", folder, folder], check=True)
+    try:
+        subprocess.run(["mount", "-o", "remount,bind,ro", folder], check=True)
+        yield
+    finally:
+        subprocess.run(["umount", folder], check=True)
 
 
 def save_files(game):
@@ -31,6 +49,9 @@ with Game(save="floor") as game:
     for size, slot in ((0, 2), (100_000, 1)):
         limit_file_size(game, size)
         game(f'click "{slot}/Save"')
+        expect_failure(game)
+    with read_only(game.data):
+        game('click "3/Save"')
         expect_failure(game)
     game("key Escape")
 
@@ -56,6 +77,6 @@ with Game(save="floor") as game:
 
     game.continue_game()
     limit_file_size(game, resource.RLIM_INFINITY)
-    game("key Escape", "expect errors == 7", 'click "Quit"')
+    game("key Escape", "expect errors == 8", 'click "Quit"')
     assert game.process.wait() == 0
     assert save_files(game)["savedGames_ReleaseBackupFile0.gd"] != kept["savedGames_Release0.gd"]

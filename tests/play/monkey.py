@@ -125,7 +125,7 @@ class Monkey:
 def play(seed, minutes):
     with Game(save=SAVES[seed % len(SAVES)], seed=seed) as game:
         monkey = Monkey(game, seed)
-        frames = 0
+        frames = starts = 0
         while frames < minutes * FRAMES_A_MINUTE:
             try:
                 if game["scene"] != "Start" and game["ready"]:
@@ -138,7 +138,9 @@ def play(seed, minutes):
                 if game.process.wait(60) != 0:
                     raise
                 game.start()
+                starts += 1
         monkey.go_to_title()
+    print(f"Seed {seed}: {frames / FRAMES_A_MINUTE:.0f} minutes of play, {starts} quits, back at the title", flush=True)
 
 
 parser = argparse.ArgumentParser(description=__doc__)
@@ -147,5 +149,4 @@ parser.add_argument("--minutes", type=float, default=3)
 options = parser.parse_args()
 first, _, last = options.seeds.partition("-")
 for seed in range(int(first), int(last or first) + 1):
-    print(f"Seed {seed}", flush=True)
     play(seed, options.minutes)

@@ -72,7 +72,8 @@ Json TakeStats() {
             {"drawCalls", Renderer::LastFrame().drawCalls},
             {"triangles", Renderer::LastFrame().triangles},
             {"peakRssMb", Device::PeakMemoryMb()},
-            {"rssMb", Device::ResidentMemoryMb()}};
+            {"rssMb", Device::ResidentMemoryMb()},
+            {"heapMb", Device::HeapMemoryMb()}};
 }
 
 }  // namespace frames

@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 
+#include <cstdio>
+
 namespace journal {
 namespace {
 
@@ -14,7 +16,8 @@ void Note(Log::Level level, std::string_view line) {
     if (level == Log::Level::Info && line.starts_with(kOpening)) opened.emplace_back(line.substr(line.find(' ') + 1));
     if (level != Log::Level::Error || errors.size() == kMostErrors) return;
     errors.emplace_back(line);
-    fmt::print(stderr, "logged: {}\n", line);
+    // Unlike fmt's, a write of the C library does not throw when a full disk or a file-size limit refuses it.
+    std::fprintf(stderr, "logged: %.*s\n", int(line.size()), line.data());
 }
 
 }  // namespace

@@ -10,6 +10,11 @@
 
 #include <fstream>
 
+#if defined(__SANITIZE_ADDRESS__)
+// Not all compilers ship the header that declares it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace Device {
 
 int MemoryMb() { return SDL_GetSystemRAM(); }
@@ -24,6 +29,16 @@ double ResidentMemoryMb() {
     double allPages = 0, residentPages = 0;
     std::ifstream("/proc/self/statm") >> allPages >> residentPages;
     return residentPages * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+double HeapMemoryMb() {
+#if defined(__SANITIZE_ADDRESS__)
+    const double bytes = double(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 usage = mallinfo2();
+    const double bytes = double(usage.uordblks) + double(usage.hblkhd);
+#endif
+    return bytes / (1 << 20);
 }
 
 float DotsPerInch() {

@@ -9,6 +9,8 @@ int MemoryMb();
 double PeakMemoryMb();
 /// What it holds now.
 double ResidentMemoryMb();
+/// What it has allocated and not yet freed: unlike the resident size, blind to memory that the allocator keeps back.
+double HeapMemoryMb();
 float DotsPerInch();
 std::string AppVersion();
 void KeepScreenAwake(bool isAwake);

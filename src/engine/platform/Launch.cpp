@@ -12,6 +12,7 @@
 #include <CLI/CLI.hpp>
 
 #include <csignal>
+#include <cstdio>
 #include <random>
 
 namespace {
@@ -57,7 +58,6 @@ void CatchSignals() {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &quit, nullptr);
     // A closed connection or a file-size limit fails one write, not the game.
     for (const int signal : {SIGPIPE, SIGXFSZ}) std::signal(signal, SIG_IGN);
-    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 }  // namespace
@@ -73,7 +73,7 @@ int Launch(int argc, char** argv, const Program& program) {
         CatchSignals();
         return program.run(*options);
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
+        std::fprintf(stderr, "%s\n", error.what());  // fmt would throw again were stderr refused
         // The world may be half built; taking it down could only add a second failure.
         std::fflush(nullptr);
         std::_Exit(1);

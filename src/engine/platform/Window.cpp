@@ -14,6 +14,13 @@
 #include <set>
 #include <tuple>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+
+/// The system's font lookup and its message bus keep their caches for the life of the program.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libdbus-1.so\n"; }
+#endif
+
 namespace Window {
 namespace {
 
@@ -127,6 +134,10 @@ void OpenOffscreen(Vec2i size) {
 }
 
 void Close() {
+#if defined(__SANITIZE_ADDRESS__)
+    // Once the graphics driver is unloaded, what only it still held would all seem leaked at exit.
+    if (context) __lsan_do_leak_check();
+#endif
     SetCursor(nullptr);
     Renderer::Shutdown();
     if (context) SDL_GL_DeleteContext(std::exchange(context, nullptr));
