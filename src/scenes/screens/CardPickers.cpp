@@ -54,7 +54,7 @@ void BuildCardPickers(Node& root) {
 
     auto& rarities = root.AddChild("CardRaritySelectScreen").Add<CardRaritySelectScreen>();
     Widget& rarityList = AddPickerWindow(rarities, "Choose a rarity", "star");
-    Enlist(rarities, AddMenuEntry(rarityList, "Any rarity"), int(ERarity::None));
+    Enlist(rarities, AddMenuEntry(rarityList, "Any Rarity"), int(ERarity::None));
     for (const ERarity rarity : {ERarity::Common, ERarity::Rare, ERarity::Epic, ERarity::Legendary}) {
         const MenuEntry entry = AddMenuEntry(rarityList, std::string(EnumName(rarity)));
         PutPictureFirst(entry, art::RarityGem(rarity));
