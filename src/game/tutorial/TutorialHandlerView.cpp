@@ -33,7 +33,7 @@ Rect RectIn(const Node& frame, const Widget& widget) { return RectIn(frame, widg
 
 float Area(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.Size().x * rect.Size().y; }
 
-/// The controls and the words on the screen that the player may want to see, but the text and the target.
+/// The words and pictures on the screen that the player may want to see, but those of the text and the target.
 std::vector<Rect> ThingsToSee(const Node& frame, const Node& text, const Widget& target) {
     std::vector<Rect> things;
     const Surface surface = Surface::Whole();
@@ -43,17 +43,29 @@ std::vector<Rect> ThingsToSee(const Node& frame, const Node& text, const Widget&
         if (spot.groups.opacity <= 0 || node.IsWithin(text) || node.IsWithin(target.GetNode())) continue;
         if (!widget.GetCanvas() || widget.GetCanvas()->GetMode() == Canvas::Mode::World) continue;
         Label* label = node.Get<Label>();
-        if (!node.Get<Button>() && !(label && !label->Text().empty())) continue;
-        const Rect shown = widget.ToScreen(label ? label->TextRect() : widget.LocalRect()).Intersection(spot.clip);
+        const Image* image = node.Get<Image>();
+        Rect shown;
+        if (label && !label->Text().empty()) {
+            shown = widget.ToScreen(label->TextRect());
+        } else if (image && image->GetSprite()) {
+            shown = widget.ScreenRect();
+        } else {
+            continue;
+        }
+        shown = shown.Intersection(spot.clip);
         if (!shown.IsEmpty()) things.push_back(RectIn(frame, shown));
     }
     return things;
 }
 
-/// How much the text would hide there. Hiding the target itself is the worst.
+/// How many things the text would hide there, counting a thing that is partly hidden in part. Hiding the target
+/// itself is the worst.
 float Hidden(const Rect& place, const Rect& target, const std::vector<Rect>& things) {
-    float hidden = 100 * Area(place.Intersection(target));
-    for (const Rect& thing : things) hidden += Area(place.Intersection(thing));
+    const auto share = [&place](const Rect& thing) {
+        return thing.IsEmpty() ? 0 : Area(place.Intersection(thing)) / Area(thing);
+    };
+    float hidden = 100 * share(target);
+    for (const Rect& thing : things) hidden += share(thing);
     return hidden;
 }
 
