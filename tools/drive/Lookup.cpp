@@ -3,6 +3,8 @@
 #include "engine/core/Lists.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/Widget.h"
 #include "tools/drive/Devices.h"
@@ -112,6 +114,11 @@ Json VisibleItems() {
              {"text", item.text},
              {"rect", {RoundToInt(topLeft.x), RoundToInt(topLeft.y), RoundToInt(size.x), RoundToInt(size.y)}},
              {"clickable", item.isClickable}});
+        // In canvas units, for the screen's own labels: what the player reads at 1280x720.
+        auto* label = dynamic_cast<Label*>(item.widget);
+        if (label && label->GetCanvas() && label->GetCanvas()->GetMode() == Canvas::Mode::Screen) {
+            items.back()["textSize"] = label->ShownSize();
+        }
     }
     return items;
 }

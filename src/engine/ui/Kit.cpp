@@ -87,6 +87,11 @@ WindowParts Window(Node& parent, std::string titleTerm, Vec2 size, std::string_v
     return {root, panel, header, title, close, Column(panel).Named("Body").Pad(kPadding).Flex()};
 }
 
+void WithoutClose(const WindowParts& window) {
+    window.close.Hidden();
+    window.header.Pad({kPadding + 2, 0, kPadding + 2, 0});
+}
+
 Label& Text(Node& parent, std::string term, const TextStyle& style) {
     return Widget::Create<Label>(parent, "Text").SetStyle(style).SetTerm(std::move(term));
 }

@@ -91,6 +91,8 @@ struct WindowParts {
 /// A modal window in the middle of a dimmed screen. A height of 0 fits the body; at most 1240x690.
 WindowParts Window(Node& parent, std::string titleTerm, Vec2 size, std::string_view icon = {},
                    Color accent = Theme::kAccent);
+/// Takes the close button away, for a window that only its own buttons close, and gives its room back to the header.
+void WithoutClose(const WindowParts& window);
 
 // Things to read.
 Label& Text(Node& parent, std::string term, const TextStyle& style = kBody);

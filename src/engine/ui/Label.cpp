@@ -166,6 +166,8 @@ Vec2 Label::ContentSize(float width) {
 
 Rect Label::TextRect() { return Typeset().placed.bounds; }
 
+float Label::ShownSize() { return Typeset().placed.size; }
+
 float Label::CaretX(size_t character) {
     const PlacedText& placed = Typeset().placed;
     for (const PlacedGlyph& glyph : placed.glyphs) {

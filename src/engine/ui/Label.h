@@ -37,6 +37,8 @@ public:
 
     /// The rectangle round the letters, in the node's own frame.
     Rect TextRect();
+    /// The size of the letters as shown, after any shrinking to fit, in the node's own frame.
+    float ShownSize();
     /// Where the caret stands before that character, in the node's own frame.
     float CaretX(size_t character);
 

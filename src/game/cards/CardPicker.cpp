@@ -1,12 +1,13 @@
 #include "game/cards/CardPicker.h"
 
 #include "engine/ui/Label.h"
+#include "engine/ui/Theme.h"
 #include "game/frame/SoundManager.h"
 #include "game/player/ControllerScreenUIExtManager.h"
 
 void HighlightLabel(const std::vector<Ref<Label>>& labels, int chosenIndex) {
-    constexpr Color kChosen = Color::Hex(0xFFF000);
-    for (int i = 0; Label * label : labels) label->SetColor(i++ == chosenIndex ? kChosen : kWhite);
+    // The gold of the frame around the chosen entry.
+    for (int i = 0; Label * label : labels) label->SetColor(i++ == chosenIndex ? Theme::kGold : kWhite);
 }
 
 void CardPicker::Open(int index) {

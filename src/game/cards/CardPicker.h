@@ -7,7 +7,7 @@
 class ControllerScreenUIExtension;
 class Label;
 
-/// Turns one label of a menu yellow and the others white.
+/// Turns one label of a menu gold and the others white.
 void HighlightLabel(const std::vector<Ref<Label>>& labels, int chosenIndex);
 
 /// What the expansion and rarity pickers share: a list of entries, one of them the current one.

@@ -3,6 +3,7 @@
 #include "engine/platform/Locale.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Theme.h"
 #include "game/frame/GameInstance.h"
 #include "game/frame/SaveLoadGameSlotSelectScreen.h"
 #include "game/persistence/CSaveLoad.h"
@@ -10,6 +11,9 @@
 void SaveLoadSlotPanelUI::LoadSlotData(LoadSavedSlotData summary) {
     m_Summary = std::move(summary);
     m_LoadBtn->SetInteractable(m_Summary.hasSaveData);
+    // An empty slot reads as empty at a glance.
+    const Color ink = m_Summary.hasSaveData ? Theme::kInk : Theme::kDisabledInk;
+    for (Label* label : {m_ShopName, m_Money, m_Level, m_DaysPassed}) label->SetColor(ink);
     if (!m_Summary.hasSaveData) {
         for (Label* label : {m_ShopName, m_Money, m_Level, m_DaysPassed}) label->SetText("-");
         return;

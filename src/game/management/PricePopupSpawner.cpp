@@ -34,7 +34,8 @@ void PricePopupSpawner::Show(const std::string& text, Color color, float offsetU
 
 void PricePopupSpawner::Place(PricePopupUI& popup) const {
     popup.GetNode().SetPosition(popup.m_FollowTransform->Position() + kUp * popup.m_OffsetUp);
-    popup.GetNode().LookAt(m_Cam->Position());
+    // Parallel to the screen, so that a popup off the middle of the view is not seen askew.
+    popup.GetNode().SetRotation(LookRotation(-m_Cam->Forward(), m_Cam->Up()));
 }
 
 void PricePopupSpawner::LateUpdate() {

@@ -25,8 +25,9 @@ constexpr float kHighestItemOverMarket = 1.5f;
 constexpr float kHighestCardOverMarket = 2;
 constexpr float kNudge = 0.01f;
 constexpr float kSecondsBetweenNudges = 0.05f;
-constexpr Color kGainColor{0, 1, 0};
-constexpr Color kLossColor{1, 0, 0};
+// Light enough to read on the ink plate, as the money in the HUD.
+constexpr Color kGainColor = Color::Hex(0x8DF0A8);
+constexpr Color kLossColor = Color::Hex(0xFF8F85);
 
 bool ShowsYen() { return CGameManager::Find() && CGameManager::Find()->m_CurrencyType == EMoneyCurrencyType::Yen; }
 

@@ -73,7 +73,8 @@ void AutoCleanserStatusUI::LateUpdate() {
 void AutoCleanserStatusUI::Follow(const Node& target) {
     m_RangeGrp->SetPosition(target.Position());
     m_ScreenGrp->SetPosition(target.Position() + kUp * m_PosYOffset);
-    m_ScreenGrp->LookAt(m_Cam->Position());
+    // Parallel to the screen: turned to the eye itself, a panel off the middle of the view is seen askew.
+    m_ScreenGrp->SetRotation(LookRotation(-m_Cam->Forward(), m_Cam->Up()));
 }
 
 void AutoCleanserStatusUI::ShowState(const InteractableAutoCleanser& cleanser) {

@@ -102,6 +102,9 @@ private:
     bool m_MayResume = false;
     TargetLift m_Lift;
     Ref<Node> m_SingledOut;
+    /// Where the text stands beside the target it last pointed at, so that it stays put while that side is clear.
+    const Widget* m_TextTarget = nullptr;
+    int m_TextSide = 0;
     std::vector<Ref<Node>> m_SwitchedOff;
     Tween textTween;
     Tween m_Pulse;

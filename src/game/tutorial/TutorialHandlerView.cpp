@@ -24,9 +24,49 @@ constexpr float kTextHeight = 140;
 constexpr float kSwayDistance = 10;
 constexpr float kTextFadeRate = 6;
 
-Rect RectIn(const Node& frame, const Widget& widget) {
-    const Rect onScreen = widget.ScreenRect();
-    return {Vec2(frame.ToLocal({onScreen.min, 0})), Vec2(frame.ToLocal({onScreen.max, 0}))};
+Rect RectIn(const Node& frame, const Rect& onScreen) {
+    const Vec2 a(frame.ToLocal({onScreen.min, 0})), b(frame.ToLocal({onScreen.max, 0}));
+    return {glm::min(a, b), glm::max(a, b)};
+}
+
+Rect RectIn(const Node& frame, const Widget& widget) { return RectIn(frame, widget.ScreenRect()); }
+
+float Area(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.Size().x * rect.Size().y; }
+
+/// The words and pictures on the screen that the player may want to see, but those of the text and the target.
+std::vector<Rect> ThingsToSee(const Node& frame, const Node& text, const Widget& target) {
+    std::vector<Rect> things;
+    const Surface surface = Surface::Whole();
+    for (const Surface::Spot& spot : surface.Spots()) {
+        Widget& widget = *spot.widget;
+        Node& node = widget.GetNode();
+        if (spot.groups.opacity <= 0 || node.IsWithin(text) || node.IsWithin(target.GetNode())) continue;
+        if (!widget.GetCanvas() || widget.GetCanvas()->GetMode() == Canvas::Mode::World) continue;
+        Label* label = node.Get<Label>();
+        const Image* image = node.Get<Image>();
+        Rect shown;
+        if (label && !label->Text().empty()) {
+            shown = widget.ToScreen(label->TextRect());
+        } else if (image && image->GetSprite()) {
+            shown = widget.ScreenRect();
+        } else {
+            continue;
+        }
+        shown = shown.Intersection(spot.clip);
+        if (!shown.IsEmpty()) things.push_back(RectIn(frame, shown));
+    }
+    return things;
+}
+
+/// How many things the text would hide there, counting a thing that is partly hidden in part. Hiding the target
+/// itself is the worst.
+float Hidden(const Rect& place, const Rect& target, const std::vector<Rect>& things) {
+    const auto share = [&place](const Rect& thing) {
+        return thing.IsEmpty() ? 0 : Area(place.Intersection(thing)) / Area(thing);
+    };
+    float hidden = 100 * share(target);
+    for (const Rect& thing : things) hidden += share(thing);
+    return hidden;
 }
 
 bool IsPlayerInScreen() {
@@ -168,20 +208,40 @@ void TutorialHandler::ShowText(const std::string& term, const std::string& detai
     if (action != EGameAction::None) InputTooltipListDisplay::Instance()->UpdateTooltip(*actionHint, action);
 }
 
-/// Above or below the target, whichever has more room, and within the window.
+/// Beside the target and within the window: above or below it, whichever has more room, unless the text would hide
+/// other controls there and another side is clearer.
 void TutorialHandler::PlaceText(const Widget* target) {
     Node& panel = *instructionPanel;
     const Rect window = instructionPanel->GetCanvas()->LocalRect();
     instructionPanel->LayOutNow();
     const Vec2 half = instructionPanel->GetSize() / 2.0f;
-    Vec2 centre{window.Center().x, window.min.y + kTextHeight};
-    if (target) {
-        const Rect area = RectIn(*panel.Parent(), *target);
-        const bool isLow = area.Center().y < window.Center().y;
-        centre = {area.Center().x, isLow ? area.max.y + kTextGap + half.y : area.min.y - kTextGap - half.y};
-    }
     const Vec2 margin = half + kEdgeMargin;
-    panel.SetLocalPosition({glm::min(glm::max(centre, window.min + margin), window.max - margin), 0});
+    const auto inWindow = [&](Vec2 centre) {
+        return glm::min(glm::max(centre, window.min + margin), window.max - margin);
+    };
+    if (!target) {
+        m_TextTarget = nullptr;
+        return panel.SetLocalPosition({inWindow({window.Center().x, window.min.y + kTextHeight}), 0});
+    }
+
+    const Rect area = RectIn(*panel.Parent(), *target);
+    const bool isLow = area.Center().y < window.Center().y;
+    const Vec2 above{area.Center().x, area.max.y + kTextGap + half.y};
+    const Vec2 below{area.Center().x, area.min.y - kTextGap - half.y};
+    const std::array<Vec2, 4> sides{isLow ? above : below, isLow ? below : above,
+                                    Vec2(area.max.x + kTextGap + half.x, area.Center().y),
+                                    Vec2(area.min.x - kTextGap - half.x, area.Center().y)};
+    const std::vector<Rect> things = ThingsToSee(*panel.Parent(), panel, *target);
+    std::array<float, 4> hidden{};
+    for (size_t side = 0; side < sides.size(); ++side) {
+        const Vec2 centre = inWindow(sides[side]);
+        hidden[side] = Hidden({centre - half, centre + half}, area, things);
+    }
+    // A side that is as good as another keeps the text still; the first sides win a draw.
+    const int best = int(std::ranges::min_element(hidden) - hidden.begin());
+    if (m_TextTarget != target || hidden[best] < hidden[m_TextSide] * 0.8f) m_TextSide = best;
+    m_TextTarget = target;
+    panel.SetLocalPosition({inWindow(sides[m_TextSide]), 0});
 }
 
 void TutorialHandler::StartSway() {

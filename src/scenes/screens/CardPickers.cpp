@@ -54,7 +54,10 @@ void BuildCardPickers(Node& root) {
 
     auto& rarities = root.AddChild("CardRaritySelectScreen").Add<CardRaritySelectScreen>();
     Widget& rarityList = AddPickerWindow(rarities, "Choose a rarity", "star");
-    Enlist(rarities, AddMenuEntry(rarityList, "Any rarity"), int(ERarity::None));
+    const MenuEntry any = AddMenuEntry(rarityList, "Any Rarity");
+    // As wide as the gems below, so that the names line up.
+    kit::Icon(any.button, "sparkle", 30, Theme::kGold).GetNode().SetSiblingIndex(0);
+    Enlist(rarities, any, int(ERarity::None));
     for (const ERarity rarity : {ERarity::Common, ERarity::Rare, ERarity::Epic, ERarity::Legendary}) {
         const MenuEntry entry = AddMenuEntry(rarityList, std::string(EnumName(rarity)));
         PutPictureFirst(entry, art::RarityGem(rarity));

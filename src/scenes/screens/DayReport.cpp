@@ -96,7 +96,7 @@ void BuildDayReport(Node& root) {
 
     Canvas& canvas = kit::Screen(report.GetNode(), "Canvas", kit::Layer::Screen);
     const kit::WindowParts window = kit::Window(canvas, "Today's report", {880, 0}, "moon", Theme::kPlum);
-    window.close.SetActive(false);
+    kit::WithoutClose(window);
     report.m_CurrentDayText = kit::Value(window.header, "", window.title.Style()).Named("ReportDay");
     report.m_ScreenGrp = window.root.Hidden();
 

@@ -40,7 +40,7 @@ void BuildSetPriceScreen(Node& root) {
     auto& screen = canvas.GetNode().Add<Screen>();
     const kit::WindowParts window = kit::Window(canvas, "Set Price", {820, 0}, "tag");
     screen.m_ScreenGrp = window.root;
-    window.close.Hidden();  // it would promise a way to cancel
+    kit::WithoutClose(window);  // a close button would promise a way to cancel
 
     Widget& columns = kit::Row(window.body, 20);
     AddGoods(screen, columns);

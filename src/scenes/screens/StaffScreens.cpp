@@ -12,17 +12,19 @@ namespace scenes {
 namespace {
 
 constexpr float kRowHeight = 138;
-constexpr float kPortraitSize = 118;
+constexpr float kContentHeight = 118;
+// A little less than the row's height, so that the offer has room for "Needs shop level 27".
+constexpr float kPortraitSize = 108;
 
 Label& AddSkill(Node& parent, const char* term, std::string_view icon) {
     Widget& line = kit::Row(parent, 6).Height(21);
     kit::Icon(line, icon, 18, kStaffApp.color);
-    kit::Text(line, term, kit::kCaption).Width(100);
+    kit::Text(line, term, kit::kCaption).Width(106);
     return kit::Value(line).FontSize(Theme::kSmallText).Flex();
 }
 
 void AddOffer(HireWorkerPanelUI& row, Node& card, size_t index) {
-    Widget& offer = kit::Column(card, 2).Width(148).Height(kPortraitSize);
+    Widget& offer = kit::Column(card, 2).Width(158).Height(kContentHeight);
     row.m_SalaryCostText = kit::Value(offer).RightAligned().Height(28);
     kit::Spacer(offer);
     row.m_HireFeeText = kit::Value(offer, "", kit::kHeading).Centered().Height(28);
@@ -46,7 +48,7 @@ HireWorkerPanelUI& AddApplicant(Node& list, size_t index) {
     row.m_IconImage = AddArt(AddPictureWell(card, kPortraitSize), kPortraitSize);
     row.m_IconImage->Rounded(Theme::kControlRadius);
 
-    Widget& facts = kit::Column(card, 1).Height(kPortraitSize).Flex();
+    Widget& facts = kit::Column(card, 1).Height(kContentHeight).Flex();
     row.m_NameText = kit::Value(facts, "", kit::kHeading).Height(28);
     row.m_Description = kit::Value(facts, "", kit::kParagraph).FontSize(Theme::kSmallText).Flex();
     row.m_Description->Aligned(TextAlign::Left, TextVAlign::Top);
