@@ -65,7 +65,8 @@ void WaitForNextFrame(Clock::time_point frameStart) {
 }  // namespace
 
 void Step(float realSeconds) {
-    Scenes::AdvanceLoad();
+    // What the old scene showed would otherwise linger until the memory for pictures runs out.
+    if (Scenes::AdvanceLoad()) Renderer::ReleaseRemakeableTextures();
     Time::BeginFrame(realSeconds);
     ReadInput();
     DeliverResults();

@@ -13,6 +13,9 @@
 namespace Renderer {
 namespace {
 
+// Asked for between frames, done when the context is sure to be current.
+bool g_IsReleasingRemakeable = false;
+
 using Rows = Viewpoint::Rows;
 
 constexpr GLuint kWindow = 0;
@@ -94,6 +97,7 @@ void AddVignette(DrawList& list, Vec2 size) {
 }
 
 void DrawScreen(const Destination& destination, Vec2 windowSize, bool withOverlay) {
+    if (std::exchange(g_IsReleasingRemakeable, false)) TextureBudget::ReleaseAllRemakeable();
     for (const Camera* camera : Camera::All()) {
         if (camera->target) DrawInto(*camera->target, *camera);
     }
@@ -130,6 +134,8 @@ void DrawFrame(int width, int height) {
     DrawScreen({{width, height}, Rows::BottomFirst, [] { return kWindow; }}, Vec2(width, height), true);
     g_LastFrame = Gpu::Stats();
 }
+
+void ReleaseRemakeableTextures() { g_IsReleasingRemakeable = true; }
 
 void Finish() {
     if (IsAvailable()) glFinish();

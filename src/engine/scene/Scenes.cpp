@@ -56,17 +56,18 @@ void LoadNow(const std::string& name) {
     Loaded()(current);
 }
 
-void AdvanceLoad() {
-    if (!pending) return;
+bool AdvanceLoad() {
+    if (!pending) return false;
     if (pending->progress < SceneLoad::kReady) {
         pending->progress = std::min(pending->progress + kProgressPerFrame, SceneLoad::kReady);
-        return;
+        return false;
     }
-    if (!pending->allowActivation) return;
+    if (!pending->allowActivation) return false;
     const std::shared_ptr<SceneLoad> load = std::move(pending);
     LoadNow(load->name);
     load->progress = 1;
     load->isDone = true;
+    return true;
 }
 
 }  // namespace Scenes

@@ -42,7 +42,7 @@ void LoadNow(const std::string& name);
 /// After the new scene's started hooks and before its first frame.
 Signal<const std::string&>& Loaded();
 
-/// For the frame loop.
-void AdvanceLoad();
+/// For the frame loop: moves a pending load on, and tells whether it has replaced the scene.
+bool AdvanceLoad();
 
 }  // namespace Scenes

@@ -1,6 +1,7 @@
 #include "game/management/EndOfDayReportScreen.h"
 
 #include "engine/platform/Locale.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Label.h"
 #include "game/frame/CGameManager.h"
@@ -62,6 +63,8 @@ void EndOfDayReportScreen::Show() {
     m_LoadingScreenGrp->SetActive(false);
     m_IsActive = true;
     CGameManager::Instance()->SaveShop(CSaveLoad::kAutoSaveSlot);
+    // The day's customers and goods leave pictures behind; the shop bakes what it needs again behind the report.
+    Renderer::ReleaseRemakeableTextures();
 }
 
 void EndOfDayReportScreen::CloseScreen() {

@@ -223,6 +223,23 @@ TEST_F(RendererTest, ADrawingIsBakedOnceWhenFirstSeen) {
     EXPECT_EQ(paintings, 1);
 }
 
+TEST_F(RendererTest, ADrawingThatWasLetGoIsBakedAgainWhenNextSeen) {
+    int paintings = 0;
+    const TexturePtr face = Texture::FromDrawing(16, 16, [&](DrawList& list) {
+        ++paintings;
+        list.AddSprite(Flag(), {0, 0}, {16, 16}, kWhite);
+    });
+    Box({0, 0, 2}, Vec3(1), Material::Unlit(kWhite, face));
+    EXPECT_GT(Seen({-0.25f, 0.25f, 1.5f}).r, 0.9f);
+    EXPECT_GT(Seen({-0.25f, 0.25f, 1.5f}).r, 0.9f);
+    EXPECT_EQ(paintings, 1);
+
+    Renderer::ReleaseRemakeableTextures();
+    EXPECT_GT(Seen({-0.25f, 0.25f, 1.5f}).r, 0.9f);
+    EXPECT_GT(Seen({0.25f, -0.25f, 1.5f}).b, 0.9f);
+    EXPECT_EQ(paintings, 2);
+}
+
 TEST_F(RendererTest, APatchReachesATextureThatIsAlreadyInUse) {
     const TexturePtr atlas = Flag();
     Box({0, 0, 2}, Vec3(1), Material::Unlit(kWhite, atlas));

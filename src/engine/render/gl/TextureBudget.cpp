@@ -33,17 +33,28 @@ std::unordered_map<const Texture*, Use>& Uses() {
     return uses;
 }
 
-void ReleaseLeastUsed() {
-    std::vector<std::pair<const Texture*, Use>> idle;
+std::vector<std::pair<const Texture*, Use>> Releasable(bool isUsedThisFrameToo) {
+    std::vector<std::pair<const Texture*, Use>> releasable;
     for (const auto& [texture, use] : Uses()) {
-        if (use.releasablePixels > 0 && use.lastFrame != g_Frame) idle.emplace_back(texture, use);
+        if (use.releasablePixels > 0 && (isUsedThisFrameToo || use.lastFrame != g_Frame)) {
+            releasable.emplace_back(texture, use);
+        }
     }
+    return releasable;
+}
+
+void Release(const Texture& texture, const Use& use) {
+    use.uploaded->framebuffer.Release();
+    use.uploaded->name.Release();
+    Forget(texture);
+}
+
+void ReleaseLeastUsed() {
+    std::vector<std::pair<const Texture*, Use>> idle = Releasable(false);
     std::ranges::sort(idle, {}, [](auto& entry) { return std::pair(entry.second.frameCount, entry.second.lastFrame); });
     for (const auto& [texture, use] : idle) {
         if (g_ReleasablePixels <= kMostPixels) return;
-        use.uploaded->framebuffer.Release();
-        use.uploaded->name.Release();
-        Forget(*texture);
+        Release(*texture, use);
     }
 }
 
@@ -62,6 +73,10 @@ bool SpendTimeOn(const std::function<void()>& work) {
     work();
     g_TimeLeft -= Clock::now() - start;
     return true;
+}
+
+void ReleaseAllRemakeable() {
+    for (const auto& [texture, use] : Releasable(true)) Release(*texture, use);
 }
 
 void NoteUse(const Texture& texture, GpuTexture& uploaded, bool canBeMadeAgain) {

@@ -17,6 +17,9 @@ void EndFrame();
 // Does the work if this frame has time left, and tells whether it did.
 bool SpendTimeOn(const std::function<void()>& work);
 
+// Releases every texture that can be made again, whenever it was last used.
+void ReleaseAllRemakeable();
+
 void NoteUse(const Texture& texture, GpuTexture& uploaded, bool canBeMadeAgain);
 bool IsUploaded(const Texture& texture);
 void Forget(const Texture& texture);
