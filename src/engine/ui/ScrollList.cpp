@@ -21,8 +21,7 @@ ScrollList::ScrollList() {
     events.wheel.Add([this](const PointerEvent& event) { m_Target -= event.wheel * kWheelStep; });
     events.drag.Add([this](const PointerEvent& event) {
         m_IsHeld = true;
-        m_Offset = m_Target = Clamp(m_Offset + UnitsMoved(event), -overscroll, MaxOffset() + overscroll);
-        ShowOffset();
+        SetOffset(m_Offset + UnitsMoved(event), overscroll);
         if (Time::RealDelta() > 0) m_DragSpeed = UnitsMoved(event) / Time::RealDelta();
     });
     events.dragEnd.Add([this](const PointerEvent&) {
@@ -58,8 +57,8 @@ float ScrollList::ThumbLength() {
     return std::max(GetSize().y * GetSize().y / std::max(Content().GetSize().y, 1.0f), kShortestThumb);
 }
 
-void ScrollList::SetOffset(float offset) {
-    m_Offset = m_Target = Clamp(offset, 0, MaxOffset());
+void ScrollList::SetOffset(float offset, float beyondEnds) {
+    m_Offset = m_Target = Clamp(offset, -beyondEnds, MaxOffset() + beyondEnds);
     ShowOffset();
 }
 

@@ -12,10 +12,11 @@ public:
 
     /// Add the rows here. It is a column until it is given another layout.
     Widget& Content();
-    /// How far the content has moved up, 0..MaxOffset.
+    /// How far the content has moved up: 0..MaxOffset, or beyond while a drag pulls it past an end.
     float Offset() const { return m_Offset; }
     float MaxOffset();
-    void SetOffset(float offset);
+    /// Within the list's ends, or as far beyond them as `beyondEnds`.
+    void SetOffset(float offset, float beyondEnds = 0);
     /// The same, easing there over the next frames.
     void GlideTo(float offset) { m_Target = offset; }
     /// Moves just enough to show a widget of the content.
