@@ -13,11 +13,11 @@ void SaveLoadSlotPanelUI::LoadSlotData(LoadSavedSlotData summary) {
     m_LoadBtn->SetInteractable(m_Summary.hasSaveData);
     // An empty slot reads as empty at a glance.
     const Color ink = m_Summary.hasSaveData ? Theme::kInk : Theme::kDisabledInk;
-    for (Label* label : {m_ShopName, m_Money, m_Level, m_DaysPassed}) label->SetColor(ink);
-    if (!m_Summary.hasSaveData) {
-        for (Label* label : {m_ShopName, m_Money, m_Level, m_DaysPassed}) label->SetText("-");
-        return;
+    for (Label* label : {m_ShopName, m_Money, m_Level, m_DaysPassed}) {
+        label->SetColor(ink);
+        if (!m_Summary.hasSaveData) label->SetText("-");
     }
+    if (!m_Summary.hasSaveData) return;
     m_ShopName->SetText(m_Summary.name);
     m_Money->SetText(GameInstance::GetPriceString(m_Summary.moneyAmount));
     // Widened, since a summary comes from the file unrepaired.
