@@ -107,18 +107,14 @@ class Newcomer:
             game('click "Buy"', "wait 0.2")
         game('click "Back"', 'click "Close laptop"', "wait 1.5")
         assert "place it" in tutorial.task_card(game)
-        till.use(game, "InteractablePackagingBox_Shelf")
-        game(f"walk to {x - 2.2} {z}", "key R", f"aim at {x} 0 {z}", "until 2 carried.valid == true", "wait 0.5", "mouse left")
+        card_floor.place_bought_furniture(game, x, z)
 
     def display_card(self):
         game = self.game
         self.follow_guide()
         cards.wait_for_album(game)
         self.note_step()
-        game(f"aim AlbumPocket{cards.first_filled_pocket(game)}", "wait 0.1", "mouse right", 'until 1 text "Now close the album"')
-        cards.close_album(game)
-        slot = card_floor.slot(game, 0, 0)
-        game(f"walk {slot}", f"aim {slot}", 'until 1 text "Put the card on display"', "wait 0.3")
+        card_floor.carry_album_card_to_table(game)
         self.note_step()
         game("mouse left", 'until 1 text "Tutorial Complete!"')
         look(game)

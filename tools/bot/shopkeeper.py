@@ -383,9 +383,8 @@ class Shopkeeper:
             game('click "Close laptop"', "until 1 uiMode == false")
         game("wait 1.5")
         x, z = PLACES[name]
-        till.use(game, "InteractablePackagingBox_Shelf")
-        game(f"walk to {x - 2.2} {z}", "key R", f"aim at {x} 0 {z}", "until 2 carried.valid == true", "wait 0.5")
-        game("mouse left", "wait 0.5")
+        card_floor.place_bought_furniture(game, x, z)
+        game("wait 0.5")
         return True
 
     def display_card(self):
@@ -394,11 +393,8 @@ class Shopkeeper:
             self.game("wait 0.5")
             tutorial.obey(self.mouse)
         cards.wait_for_album(game)
-        game(f"aim AlbumPocket{cards.first_filled_pocket(game)}", "wait 0.1", "mouse right",
-             'until 1 text "Now close the album"')
-        cards.close_album(game)
-        slot = card_floor.slot(game, 0, 0)
-        game(f"walk {slot}", f"aim {slot}", 'until 1 text "Put the card on display"', "wait 0.3", "mouse left")
+        card_floor.carry_album_card_to_table(game)
+        game("mouse left")
         game('until 3 text "Tutorial Complete!"', 'until 3.1 notext "Tutorial Complete!"')
 
     def do_task(self):

@@ -55,3 +55,20 @@ def start_bundle(game):
     use(game, "InteractableWorkbench")
     game('click "Bundle cards"')
     return game["collection.copies"] < before
+
+
+def place_bought_furniture(game, x, z):
+    """Picks up the box of furniture just bought and puts the piece down at x, z."""
+    use(game, "InteractablePackagingBox_Shelf")
+    game(f"walk to {x - 2.2} {z}", "key R", f"aim at {x} 0 {z}", "until 2 carried.valid == true", "wait 0.5",
+         "mouse left")
+
+
+def carry_album_card_to_table(game):
+    """As the guided steps show it: takes the first card of the open album, and aims at the first card table's first
+    slot, ready to put it there."""
+    game(f"aim AlbumPocket{cards.first_filled_pocket(game)}", "wait 0.1", "mouse right",
+         'until 1 text "Now close the album"')
+    cards.close_album(game)
+    place = slot(game, 0, 0)
+    game(f"walk {place}", f"aim {place}", 'until 1 text "Put the card on display"', "wait 0.3")
