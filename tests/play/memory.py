@@ -6,12 +6,17 @@ By itself it makes a few trips and plays a few days. All of them, in the largest
 """
 
 import argparse
+import os
 
 from support import till
 from support.driver import Game
 
 SETTLED = 2
 GROWTH = 1.1
+
+# The software renderer's drawing threads keep memory of their own, more or less of it as the machine is busy. Drawn
+# on the game's own thread, what is allocated is the game's and stays the same from run to run.
+os.environ["LP_NUM_THREADS"] = "0"
 
 
 def resident(game, after):
