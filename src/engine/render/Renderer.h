@@ -49,8 +49,9 @@ const FrameStats& LastFrame();
 Bitmap Capture(float scale = 1, bool withOverlay = true);
 // Both replace the contents of a Texture::Target. The list is in its pixels, from the bottom left.
 void DrawInto(Texture& target, const DrawList& list);
+void DrawInto(Texture& target, const Camera& camera);
+
 /// Lets go of every uploaded picture that can be made again when it is next drawn.
 void ReleaseRemakeableTextures();
-void DrawInto(Texture& target, const Camera& camera);
 
 }  // namespace Renderer
