@@ -2,8 +2,6 @@
 
 #include "art/sound/Sounds.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -15,9 +13,9 @@ void Put(std::ofstream& out, uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.put(char(value >> (8 * i) & 0xFF));
 }
 
-// 16-bit PCM, so that any player or sox reads it.
+// The very samples that the game gives the sound card, in a file that any player or sox reads.
 bool WriteWav(const std::filesystem::path& path, const AudioClip& clip) {
-    const std::vector<float> samples = clip.render();
+    const std::vector<int16_t> samples = clip.RenderPcm16();
     const auto dataBytes = uint32_t(samples.size() * 2);
     std::ofstream out(path, std::ios::binary);
     out.write("RIFF", 4);
@@ -32,7 +30,7 @@ bool WriteWav(const std::filesystem::path& path, const AudioClip& clip) {
     Put(out, 16, 2);
     out.write("data", 4);
     Put(out, dataBytes, 4);
-    for (float sample : samples) Put(out, uint16_t(int16_t(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767))), 2);
+    for (const int16_t sample : samples) Put(out, uint16_t(sample), 2);
     return bool(out);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,4 +17,14 @@ struct AudioClip {
     std::function<std::vector<float>()> render;
 
     double Length() const { return static_cast<double>(sampleCount) / sampleRate; }
+
+    // The samples as a sound card is given them: 16-bit, clipped to full scale.
+    std::vector<int16_t> RenderPcm16() const {
+        const std::vector<float> rendered = render();
+        std::vector<int16_t> samples(rendered.size());
+        std::ranges::transform(rendered, samples.begin(), [](float sample) {
+            return static_cast<int16_t>(std::clamp(sample, -1.0f, 1.0f) * INT16_MAX);
+        });
+        return samples;
+    }
 };

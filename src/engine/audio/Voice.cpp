@@ -4,7 +4,6 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <future>
 #include <map>
@@ -27,15 +26,6 @@ struct Buffer {
 ALCdevice* g_Device = nullptr;
 ALCcontext* g_Context = nullptr;
 std::map<const AudioClip*, Buffer> g_Buffers;
-
-Samples Render(const AudioClip& clip) {
-    const std::vector<float> rendered = clip.render();
-    Samples samples(rendered.size());
-    std::ranges::transform(rendered, samples.begin(), [](float sample) {
-        return static_cast<int16_t>(std::clamp(sample, -1.0f, 1.0f) * INT16_MAX);
-    });
-    return samples;
-}
 
 }  // namespace
 
@@ -68,7 +58,7 @@ bool Voice::Prepare(const AudioClip& clip) {
     if (buffer.id) return true;
     if (!buffer.pending.valid()) {
         const auto policy = clip.Length() > kLongestRenderedAtOnce ? std::launch::async : std::launch::deferred;
-        buffer.pending = std::async(policy, Render, clip);
+        buffer.pending = std::async(policy, &AudioClip::RenderPcm16, clip);
     }
     if (buffer.pending.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return false;
 
