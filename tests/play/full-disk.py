@@ -21,8 +21,11 @@ def read_only(folder):
     """As a disk mounted read-only. The owner of a folder may write to it whatever its mode says, when that is root."""
     if os.geteuid():
         folder.chmod(0o555)
-        yield
-        return folder.chmod(0o755)
+        try:
+            yield
+        finally:
+            folder.chmod(0o755)
+        return
     subprocess.run(["mount", "--bind", folder, folder], check=True)
     try:
         subprocess.run(["mount", "-o", "remount,bind,ro", folder], check=True)
