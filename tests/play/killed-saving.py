@@ -22,8 +22,8 @@ def open_slots(game):
 
 
 def load(game):
-    game("until 30 scene == Title", "until 10 ready == true", 'click "Load Game"', f'click "{SLOT}/Load"')
-    game('click "Confirm"', "until 30 scene == Start", "until 10 ready == true", "expect errors == 0")
+    game.enter_shop("Load Game", f"{SLOT}/Load", "Confirm")
+    game("expect errors == 0")
     return game["clock"]
 
 

@@ -6,36 +6,28 @@ import subprocess
 import tempfile
 from pathlib import Path
 
-from support.driver import BUILD
+from support.driver import BUILD, x_display
 
 NO_DISPLAY = {name: value for name, value in os.environ.items() if name not in ("DISPLAY", "WAYLAND_DISPLAY")}
 NO_GL = {**NO_DISPLAY, "__EGL_VENDOR_LIBRARY_FILENAMES": "/nonexistent", "SDL_VIDEODRIVER": "x11"}
 
-# The server picks a free display itself, so that tests running side by side never race for one.
-server = subprocess.Popen(["Xvfb", "-displayfd", "1", "-extension", "GLX"], stdout=subprocess.PIPE, text=True,
-                          stderr=subprocess.DEVNULL)
-NO_GL["DISPLAY"] = ":" + server.stdout.readline().strip()
+with x_display("-extension", "GLX") as display, tempfile.TemporaryDirectory() as folder:
+    NO_GL["DISPLAY"] = display
+    folder = Path(folder)
+    game, drive = BUILD / "foil-and-till", BUILD / "drive"
+    shutil.copytree(Path(__file__).resolve().parents[2] / "assets", folder / "assets")
+    (folder / "assets/locale/en.txt").unlink()
+    without_terms = shutil.copy(drive, folder)
 
-try:
-    with tempfile.TemporaryDirectory() as folder:
-        folder = Path(folder)
-        game, drive = BUILD / "foil-and-till", BUILD / "drive"
-        shutil.copytree(Path(__file__).resolve().parents[2] / "assets", folder / "assets")
-        (folder / "assets/locale/en.txt").unlink()
-        without_terms = shutil.copy(drive, folder)
-
-        for command, environment, words in [
-            ([game], NO_DISPLAY, "no display"),
-            ([game], NO_GL, "OpenGL ES 3.0"),
-            ([game, "--fly"], NO_DISPLAY, "--fly"),
-            ([game, "--size", "wide"], NO_DISPLAY, "1280x720"),
-            ([game, "--config", folder / "absent.json"], NO_DISPLAY, "absent.json"),
-            ([drive, "--scene", "Moon"], NO_DISPLAY, "Moon"),
-            ([without_terms, "--scene", "Title"], NO_DISPLAY, "en.txt"),
-        ]:
-            run = subprocess.run([*command, "--data-dir", folder / "data"], env=environment, text=True, input="",
-                                 stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=120)
-            assert run.returncode == 1 and words in run.stdout.splitlines()[-1], (command, run.returncode, run.stdout)
-finally:
-    server.terminate()
-    server.wait()
+    for command, environment, words in [
+        ([game], NO_DISPLAY, "no display"),
+        ([game], NO_GL, "OpenGL ES 3.0"),
+        ([game, "--fly"], NO_DISPLAY, "--fly"),
+        ([game, "--size", "wide"], NO_DISPLAY, "1280x720"),
+        ([game, "--config", folder / "absent.json"], NO_DISPLAY, "absent.json"),
+        ([drive, "--scene", "Moon"], NO_DISPLAY, "Moon"),
+        ([without_terms, "--scene", "Title"], NO_DISPLAY, "en.txt"),
+    ]:
+        run = subprocess.run([*command, "--data-dir", folder / "data"], env=environment, text=True, input="",
+                             stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=120)
+        assert run.returncode == 1 and words in run.stdout.splitlines()[-1], (command, run.returncode, run.stdout)

@@ -7,7 +7,7 @@ import tempfile
 import time
 from pathlib import Path
 
-from support.driver import BUILD, Game
+from support.driver import BUILD, Game, x_display
 from support.pictures import likeness, read_png, read_xwd
 
 WIDTH, HEIGHT = 640, 360
@@ -74,11 +74,6 @@ with Game(save="floor", options=OPTIONS) as game:
 
 with tempfile.TemporaryDirectory() as folder:
     subprocess.run([BUILD / "make-save", "floor", folder], check=True)
-    server = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-fbdir", folder],
-                              stdout=subprocess.PIPE, text=True)
-    try:
-        os.environ.update(DISPLAY=":" + server.stdout.readline().strip(), SDL_VIDEODRIVER="x11", ALSOFT_DRIVERS="none")
+    with x_display("-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-fbdir", folder) as display:
+        os.environ.update(DISPLAY=display, SDL_VIDEODRIVER="x11", ALSOFT_DRIVERS="none")
         play(Path(folder), *expected)
-    finally:
-        server.terminate()
-        server.wait()

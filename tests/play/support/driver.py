@@ -5,6 +5,7 @@ import os
 import shutil
 import subprocess
 import tempfile
+from contextlib import contextmanager
 from pathlib import Path
 
 BUILD = Path(os.environ.get("BUILD_DIR", Path(__file__).resolve().parents[3] / "build"))
@@ -14,6 +15,18 @@ INPUT_COMMANDS = {"key", "mouse", "pad", "touch", "type", "click", "tap", "selec
 
 class Failure(AssertionError):
     pass
+
+
+@contextmanager
+def x_display(*arguments):
+    """`with x_display() as display:` runs an X server of its own and gives its display's name. The server picks a free
+    display itself, so that tests running side by side never race for one."""
+    server = subprocess.Popen(["Xvfb", "-displayfd", "1", *arguments], stdout=subprocess.PIPE, text=True)
+    try:
+        yield ":" + server.stdout.readline().strip()
+    finally:
+        server.terminate()
+        server.wait()
 
 
 class Game:
@@ -91,8 +104,9 @@ class Game:
     def sounds(self):
         return self("sounds")["clips"]
 
-    def enter_shop(self, button):
-        self("until 30 scene == Title", "until 10 ready == true", f'click "{button}"')
+    def enter_shop(self, *buttons):
+        """Clicks the buttons on the title screen in turn, the last of which starts the shop."""
+        self("until 30 scene == Title", "until 10 ready == true", *[f'click "{button}"' for button in buttons])
         self("until 30 scene == Start", "until 10 ready == true")
 
     def new_game(self):
