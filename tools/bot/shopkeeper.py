@@ -44,13 +44,18 @@ FURNITURE = {piece["name"]: piece for piece in json.loads(
 SHELF = "Shop Shelf"
 
 
+# The report's figures for the day, as it adds them up to its profit: costs are negative.
+EARNINGS = ("totalItemEarning", "totalCardEarning", "totalPlayTableEarning")
+COSTS = ("supplyCost", "upgradeCost", "employeeCost", "rentCost", "billCost")
+
+
+def takings(report):
+    return sum(report[field] for field in EARNINGS)
+
+
 def next_room(bought):
     """The price and the level of the next section, as the expansion screen shows them."""
     return (bought // 4 * 50 + 100) * bought + 300, min(max(2 * bought + 1, 2), 50) + 2 * (bought // 4)
-
-
-def figure(game, name):
-    return float(till.label(game, name).replace("$", "").replace(",", ""))
 
 
 class Player(Game):
@@ -103,7 +108,7 @@ class Shopkeeper:
                         break
                     game("key Escape", "wait 0.3")
                 if game["hand.box"]:
-                    game(*CORNER, "key F", "wait 1")
+                    self.drop_in_corner()
                 game("wait 5")
         if needed:
             raise Failure(f"could not get {step.__name__} done: {self.failed[-1]}")
@@ -135,7 +140,8 @@ class Shopkeeper:
 
     def order_for_empty_shelves(self):
         """Orders a box for each empty compartment, of the goods that are thinnest on the shelves. Gives the lines."""
-        empty = [node for node, _, amount in self.compartments() if not amount]
+        places = self.compartments()
+        empty = [node for node, _, amount in places if not amount]
         waiting = sum(box["amount"] > 0 and box["rack"] < 0 and box["id"] not in self.out_of_reach
                       for box in self.game["boxes"])
         wanted = len(empty) - waiting
@@ -143,7 +149,7 @@ class Shopkeeper:
         if wanted <= 0 or not lines:
             return []
         on_shelves = {line["type"]: 0 for line in lines}
-        for _, kind, amount in self.compartments():
+        for _, kind, amount in places:
             if kind in on_shelves and amount:
                 on_shelves[kind] += 1
         order, cost = [], 0
@@ -158,13 +164,9 @@ class Shopkeeper:
             cost += line["boxCost"]
         if not order:
             return []
-        with laptop.app(self.game, "Order Stock"):
-            for line in {line["label"]: line for line in order}.values():
-                laptop.add_to_cart(self.game, line, sum(other is line for other in order))
-            if not laptop.paid(self.game, 'click "Cart"', 'click "Pay"'):
-                self.failed.append("the order was refused")
-                self.game('click "Remove"')
-                return []
+        if not laptop.order_lines(self.game, order):
+            self.failed.append("the order was refused")
+            return []
         self.goods_spent += cost
         self.game("wait 4")
         return order
@@ -186,6 +188,16 @@ class Shopkeeper:
             else:
                 return
 
+    def drop_in_corner(self):
+        self.game(*CORNER, "key F", "wait 1")
+
+    def pour(self):
+        """The open box in the hand, into the compartment in aim until it is full or the box is empty."""
+        game = self.game
+        game("key P down")
+        game.attempt("until 8 hand.box.amount == 0")
+        game("key P up", "wait 0.2")
+
     def pick_up(self, box):
         game = self.game
         if not all(game.attempt(step)["ok"] for step in (f"walk {box['id']}", f"aim {box['id']}")):
@@ -200,24 +212,23 @@ class Shopkeeper:
         if not game.attempt("until 1 hand.box.open == true")["ok"]:
             self.failed.append(f"could not open a box at {node}")
             self.set_aside.add(box)
-            game(*CORNER, "key F", "wait 1")
+            self.drop_in_corner()
             return
-        game("wait 0.3", "key P down")
-        game.attempt("until 8 hand.box.amount == 0")
-        game("key P up", "wait 0.2")
+        game("wait 0.3")
+        self.pour()
         if game["hand.box.amount"] > 0:
             # The compartment is full: the rest waits for another one.
             for other, kind, amount in self.compartments():
                 if other != node and (not amount or kind == game["hand.box.type"]):
-                    game(f"walk {other}", f"aim {other}", "key P down")
-                    game.attempt("until 8 hand.box.amount == 0")
-                    game("key P up", "wait 0.2")
+                    game(f"walk {other}", f"aim {other}")
+                    self.pour()
                     if not game["hand.box.amount"]:
                         break
         if game["hand.box.amount"] > 0:
             # What is left waits on the floor for a gap on the shelves.
             self.set_aside.add(box)
-            game("key R", "wait 0.3", *CORNER, "key F", "wait 1")
+            game("key R", "wait 0.3")
+            self.drop_in_corner()
             return
         game(*BIN, "key P", "wait 0.3")
 
@@ -233,6 +244,7 @@ class Shopkeeper:
                 self.careful(laptop.set_price, self.game, f"{node}/InteractablePriceTag", needed=False)
 
     def restock(self):
+        self.do_task()
         if not self.is_guided():
             self.order_for_empty_shelves()
         self.stock_shelves()
@@ -254,9 +266,7 @@ class Shopkeeper:
 
     def goods_left(self):
         """What today's goods may still cost: a good day lets them cost more than half of what it has taken."""
-        report = self.game["report"]
-        taken = report["totalItemEarning"] + report["totalCardEarning"] + report["totalPlayTableEarning"]
-        return max(self.goods_budget, 0.6 * taken) - self.goods_spent
+        return max(self.goods_budget, 0.6 * takings(self.game["report"])) - self.goods_spent
 
     def spend(self, price, is_paid):
         if is_paid:
@@ -272,11 +282,11 @@ class Shopkeeper:
 
     def buy_licence(self):
         """The cheapest licence that the shop's level allows, while the shelves have room for one more kind."""
-        level = self.game["level"]
-        kinds = {line["type"] for line in self.game["catalogue"] if line["licensed"]}
+        level, catalogue = self.game["level"], self.game["catalogue"]
+        kinds = {line["type"] for line in catalogue if line["licensed"]}
         if len(kinds) >= len(self.compartments()) // 2:
             return None
-        lines = [line for line in self.game["catalogue"]
+        lines = [line for line in catalogue
                  if not line["licensed"] and line["level"] <= level and line["units"] <= 32 and line["type"] not in kinds]
         for line in sorted(lines, key=lambda line: line["licensePrice"])[:1]:
             price = line["licensePrice"]
@@ -342,7 +352,6 @@ class Shopkeeper:
 
     def is_guided(self):
         """While the guided steps show the way, the laptop offers nothing else."""
-        self.do_task()
         if self.game.attempt("until 1 guide.ring == null")["ok"]:
             return False
         self.failed.append(f"the guided steps wait for: {tutorial.instruction(self.game)}")
@@ -350,6 +359,7 @@ class Shopkeeper:
 
     def shop_around(self):
         bought = []
+        self.do_task()
         if self.is_guided():
             return bought
         if self.buy_shelf():
@@ -434,19 +444,17 @@ class Shopkeeper:
     def day_profit(self):
         """So far today, as the report will show it."""
         report = self.game["report"]
-        return sum(report[field] for field in ("totalItemEarning", "totalCardEarning", "totalPlayTableEarning",
-                                               "supplyCost", "upgradeCost", "employeeCost", "rentCost", "billCost"))
+        return takings(report) + sum(report[field] for field in COSTS)
 
     def play_day(self):
         game = self.game
         day, money, level = game["day"], game["money"], game["level"]
         self.failed = []
-        self.spent = self.goods_spent = 0
+        self.goods_spent = 0
         self.set_aside = set()
         is_starting = len(self.days) < 2
         # Goods sell for about twice what they cost, and a day may take little more than half of the one before: goods
         # for less than half of yesterday's takings to begin with keep the day in profit.
-        self.budget = 0
         self.goods_budget = game["money"] - RESERVE if is_starting else 0.45 * self.days[-1]["sales"]
         self.do_task()
         self.pay_bills()
@@ -462,12 +470,12 @@ class Shopkeeper:
         till.end_day(game)
         report = game["report"]
         entry = {
-            "day": day, "money": round(game["money"], 2), "profit": figure(game, "ProfitFigure"),
+            "day": day, "money": round(game["money"], 2), "profit": till.amount(game, "ProfitFigure"),
             "moneyChange": round(game["money"] - money, 2),
             "level": game["level"], "levelsGained": game["level"] - level, "experience": game["experience"],
             "rooms": game["rooms"]["shop"], "workers": sum(worker["hired"] for worker in game["workers"]),
             "customers": report["customerVisited"], "checkouts": report["checkoutCount"],
-            "sales": round(report["totalItemEarning"] + report["totalCardEarning"] + report["totalPlayTableEarning"], 2),
+            "sales": round(takings(report), 2),
             "goods": round(-report["supplyCost"], 2), "investments": round(self.spent, 2),
             "bills": round(-report["billCost"] - report["rentCost"] - report["employeeCost"], 2),
             "bought": bought, "task": tutorial.task_card(game), "failed": self.failed,

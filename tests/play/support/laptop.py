@@ -3,6 +3,7 @@
 Each step starts and ends with the player free in the world, with empty hands. A purchase tells whether it went through.
 """
 
+from collections import Counter
 from contextlib import contextmanager
 
 from .driver import Failure
@@ -53,9 +54,16 @@ def add_to_cart(game, line, boxes):
 
 
 def order(game, item_type, boxes=1, units=None):
-    """A refused order is taken out of the cart again."""
+    return order_lines(game, [line_of(game, item_type, units)] * boxes)
+
+
+def order_lines(game, lines):
+    """A box of each catalogue line given, in one order; a line may be given more than once. A refused order is taken
+    out of the cart again."""
+    boxes = Counter(line["label"] for line in lines)
     with app(game, "Order Stock"):
-        add_to_cart(game, line_of(game, item_type, units), boxes)
+        for line in {line["label"]: line for line in lines}.values():
+            add_to_cart(game, line, boxes[line["label"]])
         is_paid = paid(game, 'click "Cart"', 'click "Pay"')
         if not is_paid:
             game('click "Remove"')

@@ -15,7 +15,7 @@ def label(game, name):
 
 
 def amount(game, name):
-    return float(label(game, name).replace("$", ""))
+    return float(label(game, name).replace("$", "").replace(",", ""))
 
 
 def use(game, node):
