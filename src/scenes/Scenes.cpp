@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/frame/CGameManager.h"
 #include "game/frame/LoadingScreen.h"
+#include "game/persistence/CSaveLoad.h"
 #include "game/persistence/InventoryBase.h"
 #include "game/settings/Languages.h"
 #include "scenes/ads/AdvertKit.h"
@@ -42,6 +43,7 @@ void UncoverDeveloperScene(const std::string& name) {
 
 void Start(const std::string& firstScene) {
     Audio::SetClipProvider(art::MakeSound);
+    CSaveLoad::RemoveLeftovers();
     InventoryBase::Stock();  // a broken content table stops the game here, not in the middle of play
     art::RegisterMonsterPictures();
     Languages::Restore();

@@ -45,10 +45,11 @@ bool WriteAll(int descriptor, std::string_view bytes) {
     return true;
 }
 
+/// Never through a link: one planted at the path would carry the bytes to a file of somebody else's choosing.
 bool WriteWithFlags(const Path& file, std::string_view bytes, int flags, bool flush) {
     std::error_code error;
     fs::create_directories(file.parent_path(), error);
-    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0644);
+    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | flags, 0644);
     if (descriptor < 0) return false;
     const bool isWritten = WriteAll(descriptor, bytes) && (!flush || fsync(descriptor) == 0);
     return close(descriptor) == 0 && isWritten;
@@ -99,15 +100,22 @@ std::optional<std::string> Read(const Path& file, size_t maxBytes) {
     return bytes;
 }
 
-bool Write(const Path& file, std::string_view bytes) { return WriteWithFlags(file, bytes, O_TRUNC, true); }
+// Whatever stood at the path goes first, so the file is always made afresh and is nobody else's, link or not.
+bool Write(const Path& file, std::string_view bytes) {
+    if (unlink(file.c_str()) != 0 && errno != ENOENT) return false;
+    return WriteWithFlags(file, bytes, O_EXCL, true);
+}
+
 bool Append(const Path& file, std::string_view bytes) { return WriteWithFlags(file, bytes, O_APPEND, false); }
 
 bool WriteAtomically(const Path& file, std::string_view bytes) {
-    const Path temporary = Path(file) += ".tmp";
+    const Path temporary = TemporaryFor(file);
     if (Write(temporary, bytes) && Rename(temporary, file)) return true;
     Remove(temporary);
     return false;
 }
+
+Path TemporaryFor(const Path& file) { return Path(file) += ".tmp"; }
 
 bool Rename(const Path& from, const Path& to) {
     std::error_code error;

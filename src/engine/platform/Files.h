@@ -25,10 +25,13 @@ std::string ReadAsset(std::string_view name);
 bool Exists(const Path& file);
 /// Empty when it is no regular file, cannot be read, or is larger than `maxBytes`.
 std::optional<std::string> Read(const Path& file, size_t maxBytes = 256 << 20);
-/// Creates the folder if need be, and returns only when the bytes are on the disk.
+/// Creates the folder if need be, and returns only when the bytes are on the disk. The file is made afresh: what stood
+/// at its path, a link included, is removed first, and nothing is ever written through a link.
 bool Write(const Path& file, std::string_view bytes);
 /// Through a temporary file: whatever happens, the file is the old one or the new one.
 bool WriteAtomically(const Path& file, std::string_view bytes);
+/// The temporary file of `WriteAtomically`, which a program killed while writing leaves behind.
+Path TemporaryFor(const Path& file);
 bool Append(const Path& file, std::string_view bytes);
 /// Replaces `to` in one step.
 bool Rename(const Path& from, const Path& to);

@@ -55,7 +55,10 @@ void RemoveAll() {
     hasChanged = true;
 }
 
-void Load() { Parse(Files::Read(File(), kLargestFile).value_or("")); }
+void Load() {
+    Files::Remove(Files::TemporaryFor(File()));  // what a killed save left
+    Parse(Files::Read(File(), kLargestFile).value_or(""));
+}
 
 void Parse(const std::string& text) {
     values = Json::object();

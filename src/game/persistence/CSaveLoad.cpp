@@ -142,6 +142,17 @@ bool CSaveLoad::AutoSaveMoveToEmptySaveSlot() {
     return !game || WriteOrReport(SlotPath(slot), ToBinary(*game));
 }
 
+void CSaveLoad::RemoveLeftovers() {
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        Files::Remove(TempPath(slot));
+        for (const Path& file : {SlotPath(slot), JsonPath(slot), BackupPath(slot)}) {
+            Files::Remove(Files::TemporaryFor(file));
+        }
+    }
+    Files::Remove(Files::TemporaryFor(SettingPath()));
+    Files::Remove(Files::TemporaryFor(CloudPath()));
+}
+
 void CSaveLoad::Delete() { Files::Remove(InDataFolder(kFileName)); }
 void CSaveLoad::DeleteBackup() { Files::Remove(BackupPath(kAutoSaveSlot)); }
 void CSaveLoad::DeleteCloudFile() { Files::Remove(CloudPath()); }

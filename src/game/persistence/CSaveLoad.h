@@ -29,6 +29,8 @@ public:
     static bool AutoSaveMoveToEmptySaveSlot();
     static void Delete();
     static void DeleteBackup();
+    // The temporary files of a save that was killed halfway. Only while no other game can be saving here.
+    static void RemoveLeftovers();
 
     static std::optional<std::string> GetLocalSaveFileAsByteArray();
     static void LoadCloudFile(std::string_view bytes);
