@@ -31,3 +31,17 @@ with x_display("-extension", "GLX") as display, tempfile.TemporaryDirectory() as
         run = subprocess.run([*command, "--data-dir", folder / "data"], env=environment, text=True, input="",
                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=120)
         assert run.returncode == 1 and words in run.stdout.splitlines()[-1], (command, run.returncode, run.stdout)
+
+    # One data folder, one game: a second copy would write the same slots. A killed game leaves no lock behind.
+    shared = ["--data-dir", folder / "shared"]
+    first = subprocess.Popen([drive, *shared], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+    print("wait 0", file=first.stdin, flush=True)
+    assert first.stdout.readline()
+    for command in (game, drive):
+        run = subprocess.run([command, *shared], env=NO_DISPLAY, text=True, input="quit\n", stdout=subprocess.PIPE,
+                             stderr=subprocess.STDOUT, timeout=120)
+        assert run.returncode == 1 and "already running" in run.stdout.splitlines()[-1], (command, run.stdout)
+    first.kill()
+    first.wait()
+    run = subprocess.run([drive, *shared], text=True, input="quit\n", capture_output=True, timeout=120)
+    assert run.returncode == 0, run.stderr[-2000:]

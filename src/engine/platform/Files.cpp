@@ -4,11 +4,13 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -71,6 +73,19 @@ const Path& DataFolder() {
 }
 
 void SetDataFolder(Path folder) { chosenDataFolder = std::move(folder); }
+
+bool LockDataFolder() {
+    static int descriptor = -1;
+    if (descriptor >= 0) return true;
+    std::error_code error;
+    fs::create_directories(DataFolder(), error);
+    // Left open: the system lets go of the lock when the program ends, also when it is killed.
+    descriptor = open((DataFolder() / "running.lock").c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (descriptor < 0 || flock(descriptor, LOCK_EX | LOCK_NB) == 0) return true;
+    const bool isHeld = errno == EWOULDBLOCK;
+    close(std::exchange(descriptor, -1));
+    return !isHeld;
+}
 Path DocumentsFolder() { return UserFolder("XDG_DOCUMENTS_DIR", "Documents"); }
 Path PicturesFolder() { return UserFolder("XDG_PICTURES_DIR", "Pictures"); }
 

@@ -13,6 +13,9 @@ using Path = std::filesystem::path;
 /// Saves and preferences: the user's data folder, unless another was set.
 const Path& DataFolder();
 void SetDataFolder(Path folder);
+/// Claims the data folder for this program until it ends, however it ends. False when another holds it. A folder
+/// that cannot even hold the lock's file counts as claimed: no other program can save there either.
+bool LockDataFolder();
 /// The user's own folders. With a data folder set by hand they lie inside it.
 Path DocumentsFolder();
 Path PicturesFolder();
