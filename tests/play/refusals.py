@@ -18,6 +18,8 @@ with x_display("-extension", "GLX") as display, tempfile.TemporaryDirectory() as
     shutil.copytree(Path(__file__).resolve().parents[2] / "assets", folder / "assets")
     (folder / "assets/locale/en.txt").unlink()
     without_terms = shutil.copy(drive, folder)
+    deep = folder / "deep.json"
+    deep.write_text('{"a":' * 100_000 + "1" + "}" * 100_000)
 
     for command, environment, words in [
         ([game], NO_DISPLAY, "no display"),
@@ -25,6 +27,8 @@ with x_display("-extension", "GLX") as display, tempfile.TemporaryDirectory() as
         ([game, "--fly"], NO_DISPLAY, "--fly"),
         ([game, "--size", "wide"], NO_DISPLAY, "1280x720"),
         ([game, "--config", folder / "absent.json"], NO_DISPLAY, "absent.json"),
+        ([game, "--config", deep], NO_DISPLAY, "nests deeper"),
+        ([drive, "--config", deep], NO_DISPLAY, "nests deeper"),
         ([drive, "--scene", "Moon"], NO_DISPLAY, "Moon"),
         ([without_terms, "--scene", "Title"], NO_DISPLAY, "en.txt"),
     ]:
