@@ -144,4 +144,16 @@ bool Remove(const Path& file) {
     return fs::remove(file, error);
 }
 
+std::optional<Path> CreateFreshFolder(const Path& folder) {
+    constexpr int kMostTries = 100;
+    std::error_code error;
+    fs::create_directories(folder.parent_path(), error);
+    for (int number = 1; number <= kMostTries; ++number) {
+        const Path name = number == 1 ? folder : Path(folder) += fmt::format(" ({})", number);
+        if (fs::create_directory(name, error)) return name;
+        if (error) return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 }  // namespace Files

@@ -39,5 +39,7 @@ bool Append(const Path& file, std::string_view bytes);
 /// Replaces `to` in one step.
 bool Rename(const Path& from, const Path& to);
 bool Remove(const Path& file);
+/// Makes a new folder at `folder`, or, where that is taken, beside it with a number added. Empty when it cannot.
+std::optional<Path> CreateFreshFolder(const Path& folder);
 
 }  // namespace Files

@@ -1,5 +1,9 @@
 #include "game/persistence/CSaveLoad.h"
 
+#include <fmt/chrono.h>
+
+#include <ctime>
+
 #include "engine/platform/Files.h"
 #include "game/frame/Events.h"
 #include "game/persistence/NumberRepairs.h"
@@ -129,6 +133,20 @@ bool CSaveLoad::LoadSavedSlotData(int slotIndex) {
 
 bool CSaveLoad::HasSaveFile(int saveloadSlotIndex) {
     return Files::Exists(SlotPath(saveloadSlotIndex)) || Files::Exists(JsonPath(saveloadSlotIndex));
+}
+
+bool CSaveLoad::HasAnyFile(int slotIndex) { return HasSaveFile(slotIndex) || Files::Exists(BackupPath(slotIndex)); }
+
+std::optional<Path> CSaveLoad::SetAsideUnreadable(int slotIndex) {
+    const std::string name =
+        fmt::format("Slot {} of {:%Y-%m-%d %H.%M.%S}", slotIndex, fmt::localtime(std::time(nullptr)));
+    const std::optional<Path> folder = Files::CreateFreshFolder(InDataFolder("Unreadable saves") / name);
+    if (!folder) return std::nullopt;
+    bool isKept = true;
+    for (const Path& file : {SlotPath(slotIndex), JsonPath(slotIndex), BackupPath(slotIndex)}) {
+        if (Files::Exists(file)) isKept = Files::Rename(file, *folder / file.filename()) && isKept;
+    }
+    return isKept ? folder : std::nullopt;
 }
 
 bool CSaveLoad::AutoSaveMoveToEmptySaveSlot() {

@@ -24,6 +24,12 @@ public:
     static bool LoadBackup(int slotIndex);         // backup into m_SavedGame
     static bool LoadSavedSlotData(int slotIndex);  // like Load, else the backup, into m_SavedGameBackup
     static bool HasSaveFile(int saveloadSlotIndex);
+    // Whether any of the slot's three files is there, readable or not.
+    static bool HasAnyFile(int slotIndex);
+    // Moves the slot's files into a folder of their own, where no save reaches them, and gives that folder. For a slot
+    // that no copy could be read from, which would otherwise be saved over by the new game. Empty when they could not
+    // all be moved.
+    static std::optional<std::filesystem::path> SetAsideUnreadable(int slotIndex);
 
     // Keeps the auto-save in the first unused slot, before a new game overwrites it. False when the copy failed.
     static bool AutoSaveMoveToEmptySaveSlot();

@@ -1,6 +1,7 @@
 #include "game/frame/SaveFailureNotice.h"
 #include "game/frame/SaveLoadGameSlotSelectScreen.h"
 #include "game/frame/SaveLoadSlotPanelUI.h"
+#include "game/frame/UnreadableSaveNotice.h"
 #include "game/persistence/CSaveLoad.h"
 #include "scenes/screens/Menus.h"
 #include "scenes/screens/PadMenus.h"
@@ -69,6 +70,19 @@ void BuildFailureNotice(Node& root) {
     canvas.GetNode().Add<SaveFailureNotice>().m_Notice = plate.Hidden();
 }
 
+// Over the loading page, which still covers the shop while the player reads it.
+void BuildUnreadableSaveNotice(Node& root) {
+    Canvas& canvas = kit::Screen(root, "UnreadableSave", kit::Layer::Loading, 10);
+    auto& notice = canvas.GetNode().Add<UnreadableSaveNotice>();
+    const kit::WindowParts window = kit::Window(canvas, "Unreadable save", {640, 0}, "warning", Theme::kCoral);
+    kit::WithoutClose(window);
+    notice.m_Text = kit::Text(window.body, "", kit::kParagraph).Literal();
+    Button& start = kit::PrimaryButton(window.body, "New Game", "play").Height(56);
+    start.OnClick(notice, &UnreadableSaveNotice::OnPressClose);
+    notice.m_ScreenGrp = window.root.Hidden();
+    notice.m_ControllerScreenUIExtension = Navigate(window.root, &start);
+}
+
 void BuildQuestions(Node& parent, SlotScreen& screen) {
     Node& overwrite = AddQuestion(parent, "Overwrite this save?", "This slot holds another shop, which will be lost.",
                                   {"Cancel", "close", [&screen] { screen.CloseConfirmOverwriteSaveScreen(); }},
@@ -101,6 +115,7 @@ void BuildSaveSlots(Node& root) {
     BuildQuestions(canvas, screen);
     screen.m_SavingGameScreen = BuildSavingPanel(canvas);
     BuildFailureNotice(root);
+    BuildUnreadableSaveNotice(root);
 }
 
 }  // namespace scenes
