@@ -50,14 +50,20 @@ SaveLoadSlotPanelUI& AddSlotRow(Widget& body, int slot) {
     return row;
 }
 
-Node& BuildSavingPanel(Node& parent) {
+void BuildSavingPanel(Node& parent, SlotScreen& screen) {
     Image& dim = kit::Dim(parent).Named("Saving").Hidden();
-    Image& panel = kit::Panel(dim).At(Anchor::Center).AsRow(18, {36, 28}).AlignItems(Align::Center);
-    kit::IconTile(panel, "save", Theme::kGood, 64);
-    kit::Text(panel, "Saving...", kit::kTitle);
+    Image& panel = kit::Panel(dim).At(Anchor::Center).AsColumn(0, {36, 28});
+    const auto addWords = [&panel](const char* name, std::string_view icon, Color color, const char* term) {
+        Widget& row = kit::Row(panel, 18).Named(name).AlignItems(Align::Center);
+        kit::IconTile(row, icon, color, 64);
+        kit::Text(row, term, kit::kTitle);
+        return &row.GetNode();
+    };
+    screen.m_SavingText = addWords("Saved", "save", Theme::kGood, "Saving...");
+    screen.m_NotSavedText = addWords("NotSaved", "warning", Theme::kBad, "Your game was not saved.");
+    screen.m_SavingGameScreen = dim;
     // Without controls, so that the highlight rests meanwhile.
     NavigateWhileShown(dim, nullptr);
-    return dim;
 }
 
 void BuildFailureNotice(Node& root) {
@@ -113,7 +119,7 @@ void BuildSaveSlots(Node& root) {
     screen.m_ControllerScreenUIExtension = Navigate(window.root, &window.close);
 
     BuildQuestions(canvas, screen);
-    screen.m_SavingGameScreen = BuildSavingPanel(canvas);
+    BuildSavingPanel(canvas, screen);
     BuildFailureNotice(root);
     BuildUnreadableSaveNotice(root);
 }
