@@ -65,3 +65,16 @@ with Game() as game:
         game.quit()
         assert {file.name: file.read_bytes() for file in folder.iterdir()} == damage
     continue_and_expect(game, 1000, True)
+
+    # A new game from the title would take the place of an auto-save that no slot can keep.
+    truncate(*[file for file in (slot, copy, backup) if file.exists()])
+    damage = {file.name: file.read_bytes() for file in (slot, copy, backup) if file.exists()}
+    before = set(kept.iterdir())
+    game.start()
+    game("until 30 scene == Title", "until 10 ready == true", 'click "New Game"', 'click "Confirm"',
+         f'until 5 text "{NOTICE}"', "expect scene == Title")
+    folder, = set(kept.iterdir()) - before
+    game('click "Unreadable save/New Game"', "until 30 scene == Start", "until 10 ready == true")
+    assert (game["money"], game["loadedSave"]) == (1000, False)
+    game.quit()
+    assert {file.name: file.read_bytes() for file in folder.iterdir()} == damage

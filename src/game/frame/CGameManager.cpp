@@ -195,6 +195,8 @@ void CGameManager::StartNewGameBesideUnreadable(int slotIndex) {
     };
     UnreadableSaveNotice* notice = UnreadableSaveNotice::Find();
     if (!notice) return start();
+    // The shop stays covered until the new game is in; starting it lifts the cover.
+    LoadingScreen::OpenScreen();
     notice->Open(folder, start);
 }
 

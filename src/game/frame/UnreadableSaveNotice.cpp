@@ -2,7 +2,6 @@
 
 #include "engine/platform/Locale.h"
 #include "engine/ui/Label.h"
-#include "game/frame/LoadingScreen.h"
 #include "game/frame/SoundManager.h"
 #include "game/player/ControllerScreenUIExtManager.h"
 #include "game/player/InteractionPlayerController.h"
@@ -12,8 +11,6 @@ void UnreadableSaveNotice::Open(const std::optional<std::filesystem::path>& fold
     m_Text->SetText(
         folder ? Tr("Your save could not be read, so a new game begins; its files are kept in XXX.", folder->string())
                : Tr("Your save could not be read nor moved aside, so this new game will not be saved."));
-    // The shop stays covered until the new game is in; starting it lifts the cover.
-    LoadingScreen::OpenScreen();
     m_ScreenGrp->SetActive(true);
     if (InteractionPlayerController* player = InteractionPlayerController::Find()) player->EnterUIMode();
     SoundManager::GenericMenuOpen();

@@ -135,6 +135,10 @@ bool CSaveLoad::HasSaveFile(int saveloadSlotIndex) {
     return Files::Exists(SlotPath(saveloadSlotIndex)) || Files::Exists(JsonPath(saveloadSlotIndex));
 }
 
+bool CSaveLoad::HasReadableGame(int slotIndex) {
+    return ReadSlot(slotIndex).has_value() || ReadGame(BackupPath(slotIndex)).has_value();
+}
+
 bool CSaveLoad::HasAnyFile(int slotIndex) { return HasSaveFile(slotIndex) || Files::Exists(BackupPath(slotIndex)); }
 
 std::optional<Path> CSaveLoad::SetAsideUnreadable(int slotIndex) {

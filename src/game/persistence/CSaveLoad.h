@@ -24,6 +24,8 @@ public:
     static bool LoadBackup(int slotIndex);         // backup into m_SavedGame
     static bool LoadSavedSlotData(int slotIndex);  // like Load, else the backup, into m_SavedGameBackup
     static bool HasSaveFile(int saveloadSlotIndex);
+    // Whether the slot file, the copy or the backup reads as a game.
+    static bool HasReadableGame(int slotIndex);
     // Whether any of the slot's three files is there, readable or not.
     static bool HasAnyFile(int slotIndex);
     // Moves the slot's files into a folder of their own, where no save reaches them, and gives that folder. For a slot
