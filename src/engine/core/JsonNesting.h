@@ -3,7 +3,7 @@
 #include <string_view>
 
 /// The JSON library reads and merges nested values by recursion, so text nested deeply enough would overflow the stack.
-/// Every JSON text that comes from a file is measured with this before it is read.
+/// Every JSON text that comes from a file or a download is measured with this before it is read.
 namespace JsonNesting {
 
 /// Far deeper than any file of the game nests.
