@@ -86,6 +86,7 @@ bool LockDataFolder() {
     close(std::exchange(descriptor, -1));
     return !isHeld;
 }
+
 Path DocumentsFolder() { return UserFolder("XDG_DOCUMENTS_DIR", "Documents"); }
 Path PicturesFolder() { return UserFolder("XDG_PICTURES_DIR", "Pictures"); }
 
