@@ -41,14 +41,15 @@ with Game() as game:
     continue_and_expect(game, 777, True)
 
     pristine = {file.name: file.read_bytes() for file in (slot, copy)}
-    # Each way of losing every copy: damaged all over, or only a copy that is read whole or not at all.
+    # Each way of losing every copy: damaged all over, or only a copy that is read whole or not at all. Each device
+    # gets past the notice.
     kept = game.data / "Unreadable saves"
-    for damage in [
-        {slot.name: pristine[slot.name][:700], copy.name: pristine[copy.name][:700],
-         backup.name: pristine[slot.name][:800]},
-        {copy.name: edited_copy(m_PlayerName=7)},
-        {copy.name: edited_copy(m_PlayerName=json.loads("[" * 40 + "]" * 40))},
-        {copy.name: edited_copy(m_HoldItemTypeList=[0] * 70_000)},
+    for damage, answer in [
+        ({slot.name: pristine[slot.name][:700], copy.name: pristine[copy.name][:700],
+          backup.name: pristine[slot.name][:800]}, ['click "New Game"']),
+        ({copy.name: edited_copy(m_PlayerName=7)}, ["pad plug", "wait 0.2", "pad a", "pad unplug"]),
+        ({copy.name: edited_copy(m_PlayerName=json.loads("[" * 40 + "]" * 40))}, ['tap "New Game"']),
+        ({copy.name: edited_copy(m_HoldItemTypeList=[0] * 70_000)}, ['click "New Game"']),
     ]:
         for file in (slot, copy, backup):
             file.unlink(missing_ok=True)
@@ -60,7 +61,7 @@ with Game() as game:
              f'until 10 text "{NOTICE}"', "wait 2", "expect ready == false")
         folder, = set(kept.iterdir()) - before
         assert f"{NOTICE} {folder}." in game.texts(), game.texts()
-        game('click "New Game"', "until 10 ready == true")
+        game(*answer, "until 10 ready == true")
         assert (game["money"], game["loadedSave"], game["loadingError"]) == (1000, False, False)
         game.quit()
         assert {file.name: file.read_bytes() for file in folder.iterdir()} == damage
