@@ -8,6 +8,7 @@
 #include "game/frame/CGameManager.h"
 #include "game/frame/Events.h"
 #include "game/frame/SoundManager.h"
+#include "game/management/EndOfDayReportScreen.h"
 #include "game/management/PauseScreen.h"
 #include "game/player/InputManager.h"
 #include "game/player/InputTooltipUI.h"
@@ -46,6 +47,10 @@ void InputTooltipListDisplay::WhenDisabled() {
     CEventManager::RemoveListener(this, &InputTooltipListDisplay::OnGameDataFinishLoaded);
     CEventManager::RemoveListener(this, &InputTooltipListDisplay::OnLanguageChanged);
     CEventManager::RemoveListener(this, &InputTooltipListDisplay::OnKeybindChanged);
+}
+
+void InputTooltipListDisplay::Update() {
+    if (m_HintCorner) m_HintCorner->SetActive(!PauseScreen::IsShown() && !EndOfDayReportScreen::IsActive());
 }
 
 void InputTooltipListDisplay::Init() {

@@ -87,6 +87,7 @@ InputTooltipListDisplay& BuildActionHints(Node& root) {
     display.PlayerControls = controls.GetNode().Add<WidgetGroup>();
 
     Widget& corner = kit::Column(canvas, kHintGap).At(Anchor::BottomLeft, {kMargin, kMargin}).AlignItems(Align::Start);
+    display.m_HintCorner = corner.GetNode();
     Widget& list = kit::Column(corner, kHintGap).AlignItems(Align::Start).Named("ActiveHints");
     display.m_ActiveLayoutParent = list.GetNode();
     for (int i = 0; i < kPoolSize; ++i) display.m_InputTooltipUIPool.push_back(Touchable(AddHint(list)));
