@@ -58,7 +58,6 @@ def serve(game, till, press):
     if by_card and game["gamepadMode"]:
         game("pad b", "until 1 mode == DefaultState")
         till.man()
-        game("pad a", "until 1 gamepadMode == true")
         key_in_with_pad(game, total)
     elif by_card:
         for key in f"{total:.2f}":

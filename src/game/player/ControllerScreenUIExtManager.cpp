@@ -48,12 +48,13 @@ void ControllerScreenUIExtManager::LateUpdate() {
     if (!m_CurrentCtrlScreenUIExt) return;
     if (m_TimeSkipUpdate > 0) {
         m_TimeSkipUpdate -= Time::RealDelta();
-    } else if (InputManager::m_IsControllerActive) {
-        m_CurrentCtrlScreenUIExt->RunUpdate();
-    } else if (InputManager::GetGamepadControlBtnEnum() != EGamepadControlBtn::None) {
-        // The first press only brings the highlight up.
+        return;
+    }
+    // The press that takes the pad up again acts too, on the selection that it brings into view.
+    if (InputManager::GetGamepadControlBtnEnum() != EGamepadControlBtn::None) {
         InputManager::SetGamepadControllerActive(true);
     }
+    if (InputManager::m_IsControllerActive) m_CurrentCtrlScreenUIExt->RunUpdate();
 }
 
 void ControllerScreenUIExtManager::SetControllerActive(bool /*isActive*/) {
