@@ -28,8 +28,8 @@ class Pad:
         is_in_sight = self.game.attempt(f"aim {node}")["ok"]
         self.game("pad a" if is_in_sight else "wait 0", "wait 0.1")
 
-    def give(self, till, dollars):
-        self.point_at(f"{till['id']}/Slot{dollars:g}")
+    def give(self, _, dollars):
+        self.choose(f"Give{dollars:g}")
 
     def key_in(self, key):
         self.choose(f"Terminal{key}")
