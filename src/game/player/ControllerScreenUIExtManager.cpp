@@ -1,6 +1,10 @@
 #include "game/player/ControllerScreenUIExtManager.h"
 
+#include "engine/input/Input.h"
+#include "engine/platform/Window.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/TextField.h"
+#include "engine/ui/Ui.h"
 #include "game/player/ControllerButton.h"
 #include "game/player/ControllerScreenUIExtension.h"
 #include "game/player/ControllerSelectorUIGrp.h"
@@ -43,7 +47,20 @@ void ControllerScreenUIExtManager::FollowStack() {
     if (top) top->OnCloseChildScreen();
 }
 
+// A machine without a keyboard of its own gets the pad's, for a field that a finger has tapped.
+void ControllerScreenUIExtManager::OfferKeyboardToFinger() {
+    TextField* field = TextField::Focused();
+    if (!field || Window::HasScreenKeyboard() || !m_VirtualKeyboardScreenUI) return;
+    if (m_VirtualKeyboardScreenUI->IsScreenOpen()) return;
+    for (const Touch& touch : Input::Touches()) {
+        const Widget* tapped = touch.ended ? Ui::WidgetAt(touch.position) : nullptr;
+        if (!tapped || tapped->GetNode().GetInParents<TextField>() != field) continue;
+        return StartVirtualKeyboard(field->Accepted() == TextField::Content::Any ? field->Text() : "", *field);
+    }
+}
+
 void ControllerScreenUIExtManager::LateUpdate() {
+    OfferKeyboardToFinger();
     FollowStack();
     if (!m_CurrentCtrlScreenUIExt) return;
     if (m_TimeSkipUpdate > 0) {
