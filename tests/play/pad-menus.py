@@ -1,5 +1,5 @@
-"""The pad in menus after the mouse: the d-pad and the stick walk the pause menu to its end and the on-screen keyboard,
-a light stick counts once, and a short pull of a trigger takes one pack."""
+"""The pad in menus after the mouse: its first press acts, the d-pad and the stick walk the pause menu to its end and
+the on-screen keyboard, a light push of the stick counts once, and a short pull of a trigger takes one pack."""
 
 from support.driver import Game
 
@@ -21,6 +21,7 @@ with Game(save="stocked") as game:
         game(f"pad lefty {deflection}", "wait 0.1")
     assert game["selected"] == "Main Menu"
     game("pad b", 'until 1 notext "Paused"')
+    game("mouse left", "key Escape", 'until 1 text "Paused"', "wait 0.2", "pad a", 'until 1 notext "Paused"')
 
     game("steer pad", "walk Shelf#1/ShelfCompartment#5", "aim Shelf#1/ShelfCompartment#5/InteractablePriceTag")
     game("pad a", 'until 1 text "Set Price"', "wait 0.3", 'select "Price"', "pad a", 'until 1 text "Keyboard"', "wait 0.2")
