@@ -210,12 +210,17 @@ bool InteractionPlayerController::IsClicked(EGameAction action) const {
     return !m_IsResetMousePress && InputManager::GetKeyUpInWorld(action);
 }
 
+HoldRepeat::Fired InteractionPlayerController::StepHandKey(HoldRepeat& repeat, bool isHeld) const {
+    const float firstRepeat = InputManager::m_IsControllerActive ? m_PadFirstRepeatDelay : 0;
+    return repeat.Step(isHeld, Time::Delta(), m_MouseHoldAutoFireRate, firstRepeat);
+}
+
 HoldRepeat::Fired InteractionPlayerController::StepPutKey() {
-    return m_MouseDownTime.Step(InputManager::IsPutKeyHeld(), Time::Delta(), m_MouseHoldAutoFireRate);
+    return StepHandKey(m_MouseDownTime, InputManager::IsPutKeyHeld());
 }
 
 HoldRepeat::Fired InteractionPlayerController::StepTakeKey() {
-    return m_RightMouseDownTime.Step(InputManager::IsTakeKeyHeld(), Time::Delta(), m_MouseHoldAutoFireRate);
+    return StepHandKey(m_RightMouseDownTime, InputManager::IsTakeKeyHeld());
 }
 
 void InteractionPlayerController::ResetMousePress() {

@@ -66,6 +66,7 @@ void RegisterPadGlyphs() {
     auto& pictures = InventoryBase::Texts().m_PadCtrlBtnSpriteList;
     pictures.resize(int(EGamepadControlBtn::Home) + 1);
     for (size_t i = 0; i < pictures.size(); ++i) pictures[i] = [i] { return art::PadGlyph(EGamepadControlBtn(i)); };
+    InventoryBase::Texts().m_PadPointerSprite = [] { return art::PadStickGlyph(true); };
 }
 
 InputTooltipUI& AddHint(Node& parent) {
