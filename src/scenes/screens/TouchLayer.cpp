@@ -4,6 +4,7 @@
 #include "engine/ui/Kit.h"
 #include "engine/ui/TouchControls.h"
 #include "game/player/InputManager.h"
+#include "game/player/InputTooltipListDisplay.h"
 #include "game/player/JoystickImageFader.h"
 
 namespace scenes {
@@ -67,6 +68,11 @@ void AddTouchLayer(Widget& controls, Widget& hints) {
     hints.GetNode().Add<FirstTouchWatcher>().onFirstTouch.Add(&layer, [&layer, &hints] {
         layer.SetActive(true);
         hints.SetAnchoredPosition(hints.AnchoredPosition() + Vec2(0, kHintLift));
+        // From now on the hints are buttons, which show no keys.
+        if (InputTooltipListDisplay* display = InputTooltipListDisplay::Find()) {
+            display->UpdatePhoneAndAlbumTooltip();
+            display->RefreshActiveTooltip();
+        }
     });
 }
 
