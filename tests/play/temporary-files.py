@@ -26,8 +26,7 @@ with Game(save="floor") as game, tempfile.TemporaryDirectory() as outside:
         for name in planted:
             (game.data / name).unlink(missing_ok=True)
             (game.data / name).symlink_to(victim)
-        game('click "1/Save"', 'until 2.1 notext "Saving..."', "key Escape", "key Escape", "key Escape",
-             'click "Save Game"')
+        game('click "1/Save"', 'until 2.1 notext "Saving..."')
     assert victim.read_text() == "mine"
     for name in ("savedGames_Release1.gd", "savedGames_Release1.json", "savedGames_ReleaseBackupFile1.gd"):
         assert not (game.data / name).is_symlink() and (game.data / name).stat().st_size > 10_000, name
