@@ -49,6 +49,7 @@ void BuildHalfFullLateShop() {
 void RunFrame() {
     Step();
     if (isDrawingEveryFrame) Draw();
+    Application::FrameShown();
 }
 
 }  // namespace

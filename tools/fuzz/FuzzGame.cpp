@@ -187,7 +187,7 @@ struct LoadedSave {
         StepUntilShown();
         if (Scenes::Current() != kShopScene || GameInstance::m_HasLoadingError) return;
         Require(GameInstance::m_FinishedSavefileLoading);
-        for (int frame = 0; frame < 60; ++frame) Application::Step(kFrame);
+        for (int frame = 0; frame < 60; ++frame) StepFrame();
         Require(game.SaveShop(kSlot) && CSaveLoad::Load(kSlot));
     }
 
@@ -209,9 +209,14 @@ struct LoadedSave {
         std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
     }
 
+    static void StepFrame() {
+        Application::Step(kFrame);
+        Application::FrameShown();
+    }
+
     static void StepUntilShown() {
         for (int i = 0; i < 1000 && (LoadingScreen::IsBusy() || DoLoading::Instance->IsShown()); ++i) {
-            Application::Step(kFrame);
+            StepFrame();
         }
     }
 };

@@ -14,6 +14,7 @@ constexpr float kProgressPerFrame = 0.1f;
 std::map<std::string, Builder> builders;
 std::string current;
 std::shared_ptr<SceneLoad> pending;
+int shownFrames = 0;
 
 }  // namespace
 
@@ -48,6 +49,7 @@ void LoadNow(const std::string& name) {
     if (!Exists(name)) throw FatalError(fmt::format("There is no scene named '{}'.", name));
     World::UnloadScene();
     current = name;
+    shownFrames = 0;
     {
         const BuildScope scope;
         builders.at(name)(Node::Create(name));
@@ -68,6 +70,12 @@ bool AdvanceLoad() {
     load->progress = 1;
     load->isDone = true;
     return true;
+}
+
+int ShownFrames() { return shownFrames; }
+void CountShownFrame() { ++shownFrames; }
+Wait FirstFramesShown() {
+    return Until([] { return shownFrames >= kFirstFrames; });
 }
 
 }  // namespace Scenes

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Signal.h"
+#include "engine/scene/Routine.h"
 
 #include <functional>
 #include <memory>
@@ -44,5 +45,17 @@ Signal<const std::string&>& Loaded();
 
 /// For the frame loop: moves a pending load on, and tells whether it has replaced the scene.
 bool AdvanceLoad();
+
+/// The first frame of a scene makes and uploads whatever is in view, and the next one is stepped by all the time that
+/// took, so on a slow machine these two can pass a second or more that nobody saw.
+inline constexpr int kFirstFrames = 2;
+
+/// Frames of the current scene that have been on the screen.
+int ShownFrames();
+/// For the frame loop, once the frame it has stepped is on the screen.
+void CountShownFrame();
+/// Until the scene's first frames are on the screen. A timed sequence that the player must see, such as an intro or a
+/// fade, waits for this before it starts, so that the slow first frames take none of its time.
+Wait FirstFramesShown();
 
 }  // namespace Scenes
