@@ -137,6 +137,7 @@ Json Find(const Command& command) {
 
 const std::map<std::string, std::function<void(const Command&)>> kActions{
     {"wait", [](const Command& c) { frames::Step(CeilToInt(c.Number(1) / frames::kSeconds - 0.01f)); }},
+    {"stall", [](const Command& c) { frames::Stall(c.Number(1)); }},
     {"until", [](const Command& c) { Await(c.Number(1), c, 2); }},
     {"expect", [](const Command& c) { Await(0, c, 1); }},
     {"key", Key},

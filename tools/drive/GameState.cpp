@@ -8,6 +8,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/WidgetGroup.h"
 #include "game/frame/DoLoading.h"
 #include "game/frame/GameInstance.h"
 #include "game/frame/LoadingScreen.h"
@@ -23,7 +24,9 @@
 #include "game/shop/InteractablePackagingBox_Shelf.h"
 #include "game/shop/Item.h"
 #include "game/shop/ShelfCompartment.h"
+#include "game/tutorial/IntroHandler.h"
 #include "game/tutorial/TutorialHandler.h"
+#include "game/tutorial/cutscene/Fading.h"
 #include "tools/drive/AdvertState.h"
 #include "tools/drive/CardFloorState.h"
 #include "tools/drive/CardState.h"
@@ -58,6 +61,20 @@ Json Guide() {
     return {{"step", guide->IsShowing(guide->currentStepIndex) ? Json(guide->currentStepIndex) : Json()},
             {"blocker", guide->blockerPanel->IsActive()},
             {"ring", guide->highlightEffectInstance->IsActive() ? CentreOf(*guide->highlightEffectInstance) : Json()}};
+}
+
+/// The flight at the first start: where its camera is, what of the welcome line can be read, and whether a curtain or
+/// the loading page lies over it.
+Json Intro() {
+    const IntroHandler* intro = FindComponent<IntroHandler>();
+    if (!intro) return {};
+    const std::string& line = intro->welcomeText->Text();
+    const bool isCovered = (DoLoading::Instance && DoLoading::Instance->IsShown()) ||
+                           (Cutscene::Fading::Find() && Cutscene::Fading::Find()->Fader->GetNode().IsActive() &&
+                            Cutscene::Fading::Find()->Fader->opacity > 0);
+    return {{"camera", intro->shopCam->IsActive() ? ToJson(intro->shopCam->Position()) : Json()},
+            {"typed", intro->welcomeText->GetNode().IsActive() ? Json(line.substr(0, line.find('<'))) : Json()},
+            {"covered", isCovered}};
 }
 
 using Player = InteractionPlayerController;
@@ -163,6 +180,7 @@ const std::map<std::string, std::function<Json()>, std::less<>> kFields{
     {"task", [] { return Json(CPlayerData::m_TutorialIndex); }},
     {"shopName", [] { return Json(CPlayerData::m_PlayerName); }},
     {"guide", Guide},
+    {"intro", Intro},
     {"gamepadMode", [] { return Json(InputManager::m_IsControllerActive); }},
 
     // The shop.

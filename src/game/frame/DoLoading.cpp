@@ -10,6 +10,8 @@
 #include "game/ads/AdsProvider.h"
 #include "game/ads/networks/AlderAdsManager.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float kLeadSeconds = 3;
@@ -92,10 +94,18 @@ void DoLoading::TurnOfClicktoContinue() {
     if (!m_HeldLoad) return;
     m_AutoContinue.Stop();
     m_HeldLoad->allowActivation = true;
-    m_HeldLoad.reset();
     for (Node* node : {ClickForContinue, LoadingTxt, ClickForContinueTxt}) node->SetActive(false);
+    m_Loader = StartRoutine(FadeOutOnceShown(std::exchange(m_HeldLoad, {}), Time::Now() + kFadeDelay));
+}
+
+// The page stays until the new scene is on the screen, so that nobody sees its first frames, nor misses the fade while
+// they are made. It never goes earlier than it would on a quick machine.
+Routine DoLoading::FadeOutOnceShown(std::shared_ptr<SceneLoad> load, double earliestFade) {
+    while (!load->isDone) co_await NextFrame();
+    co_await Scenes::FirstFramesShown();
+    const float delay = std::max(float(earliestFade - Time::Now()), 0.0f);
     m_Fade = Tween::To(GetNode(), 1.0f, 0.0f, kFadeSeconds, [this](float alpha) { Loading->opacity = alpha; })
-                 .SetDelay(kFadeDelay)
+                 .SetDelay(delay)
                  .SetEase(Ease::InOutSine)
                  .OnComplete([this] { HideCanvas(); });
 }

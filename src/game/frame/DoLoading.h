@@ -38,6 +38,7 @@ private:
     Routine LoadSceneWait(std::string sceneName, float leastSeconds);
     Routine DefaultLoading(std::string sceneName);
     Routine CheckForSplashNative();
+    Routine FadeOutOnceShown(std::shared_ptr<SceneLoad> load, double earliestFade);
 
     std::shared_ptr<SceneLoad> m_HeldLoad;
     RoutineHandle m_Loader;

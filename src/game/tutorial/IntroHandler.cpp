@@ -4,6 +4,7 @@
 #include "engine/physics/Walker.h"
 #include "engine/platform/Locale.h"
 #include "engine/platform/Preferences.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Label.h"
 #include "game/persistence/CPlayerData.h"
 #include "game/player/CameraController.h"
@@ -36,8 +37,16 @@ bool IntroHandler::HasBeenPlayed() { return Preferences::GetInt(kPlayedKey) != 0
 void IntroHandler::SetTutorialToComplete() { Preferences::SetInt(kPlayedKey, 1); }
 
 void IntroHandler::WhenStarted() {
-    if (!HasBeenPlayed()) return dir->Play();
+    if (!HasBeenPlayed()) {
+        StartRoutine(PlayOnceShown());
+        return;
+    }
     walkerController->isStopMovement = false;
+}
+
+Routine IntroHandler::PlayOnceShown() {
+    co_await Scenes::FirstFramesShown();
+    dir->Play();
 }
 
 void IntroHandler::SetIntroShown(bool isShown) {

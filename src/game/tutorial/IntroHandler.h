@@ -39,5 +39,7 @@ public:
 
 private:
     void WhenStarted() override;
+    /// A newcomer sees all of it, however long the shop's first frames take.
+    Routine PlayOnceShown();
     void SetIntroShown(bool isShown);
 };
