@@ -1,5 +1,5 @@
-"""A newcomer on a busy machine, whose shop takes seconds before its first frames reach the screen, still sees the whole
-intro: the flight from its first shot and the welcome line typed from its first letter."""
+"""A newcomer on a busy machine, whose shop's first frames take a second each, still sees the whole intro: nothing of the
+shop before it, the flight from its first shot and the welcome line typed from its first letter."""
 
 from math import dist
 
@@ -7,7 +7,7 @@ from support.driver import Game
 
 FLIGHT_START = (-11, 6.5, -14)
 LINE = "Welcome to the shop!"
-# More than the curtain's hold and the wait before the typing, were the frames that nobody saw allowed to count.
+# Each takes the longest time a frame may count: more than the curtain's hold and the wait before the typing together.
 STALLS = 8
 
 

@@ -53,6 +53,7 @@ void Step(int count) {
 void Stall(float seconds) {
     ++frameCount;
     Measure(stepTimes, [seconds] { Application::Step(seconds); });
+    Application::FrameShown();
 }
 
 bool Until(float seconds, const std::function<bool()>& condition) {

@@ -10,7 +10,7 @@ namespace frames {
 inline constexpr float kSeconds = 1.0f / 60;
 
 void Step(int count = 1);
-/// One frame that comes `seconds` after the last and is never shown, as on a machine that is still busy drawing.
+/// One frame that comes `seconds` after the last, as on a busy machine. It is not drawn.
 void Stall(float seconds);
 /// Steps until the condition holds, and tells whether it did in time.
 bool Until(float seconds, const std::function<bool()>& condition);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 
 #include <map>
@@ -75,7 +76,10 @@ bool AdvanceLoad() {
 int ShownFrames() { return shownFrames; }
 void CountShownFrame() { ++shownFrames; }
 Wait FirstFramesShown() {
-    return Until([] { return shownFrames >= kFirstFrames; });
+    return Until([] {
+        const bool isKeepingUp = Time::RealDelta() < Time::kLongestFrame;
+        return shownFrames >= kMostFirstFrames || (shownFrames >= kFirstFrames && isKeepingUp);
+    });
 }
 
 }  // namespace Scenes
