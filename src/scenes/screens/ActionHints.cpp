@@ -74,6 +74,11 @@ InputTooltipUI& AddHint(Node& parent) {
     auto& hint = plate.GetNode().Add<InputTooltipUI>();
     AddKeyAndPicture(hint, plate);
     hint.m_ActionText = kit::Value(plate, "", kHintText);
+    Image& hold = kit::Box(plate, Theme::kGold, 7).Height(kCapSize).AsRow(4, {6, 0}).Named("HoldMark");
+    kit::Icon(hold, "clock", 20, Theme::kInk);
+    kit::Text(hold, "Hold", kit::kCaption).SetColor(Theme::kInk);
+    hint.m_HoldMark = hold.GetNode();
+    hold.GetNode().SetActive(false);
     return hint;
 }
 
