@@ -40,6 +40,25 @@ def refuses(game, command, why):
     game(command, f'until 1 text "{why}"', "wait 2.2")
 
 
+def overlaps(a, b):
+    return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
+
+
+def order_first_box(game):
+    """The steps' words leave the laptop's tabs and the task card to be read."""
+    hands = tutorial.Mouse(game)
+    keep_clear = ("Card Packs", "Accessories", "Figurines", "All", "Task", "Order a box of goods on your laptop")
+    while True:
+        game("until 5 guide.ring != null", "wait 0.5")
+        items = game("ui")["items"]
+        words = [item for item in items if item["name"] in ("Instruction", "InstructionDetail")]
+        covered = [item["text"] for item in items if item["text"] in keep_clear for said in words
+                   if overlaps(item["rect"], said["rect"])]
+        assert not covered, (tutorial.instruction(game), covered)
+        if tutorial.obey(hands) == "Close your laptop":
+            return
+
+
 def flat_distance(a, b):
     return math.hypot(a[0] - b[0], a[2] - b[2])
 
@@ -126,7 +145,7 @@ def open_pack(game):
 
 with Game() as game:
     tutorial.begin(game)
-    tutorial.obey_all(tutorial.Mouse(game))
+    order_first_box(game)
     game("until 10 task == 2", "wait 3")
     stock_shelf(game)
     price_goods(game)
