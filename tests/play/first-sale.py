@@ -1,15 +1,24 @@
 """A newcomer's first day by keys and mouse, from the delivered box to the first customer's whole sale and the first
-pack, doing only what the task card's line and the hints say. Refusals say why."""
+pack, doing only what the task card's line and the hints say. Refusals say why.
+
+With a folder as argument it leaves a picture of each of those moments there.
+"""
 
 import math
 import re
+import sys
 
-from support import till, tutorial
+from support import cards, till, tutorial
 from support.driver import Game
 from support.till import PIECES, Till
 
 SHELF = "Shelf#1/ShelfCompartment"
 PRICE_LABEL = f"{SHELF}#3/InteractablePriceTag"
+
+
+def look(game, name):
+    if len(sys.argv) > 1:
+        game(f"shot {sys.argv[1]}/{name}.png")
 
 
 def detail(game):
@@ -78,10 +87,12 @@ def price_goods(game):
     """The label offers nothing to full hands, and the card says so first."""
     game(f"aim {PRICE_LABEL}")
     says(game, "Put down what you hold first: a label needs free hands")
+    look(game, "price-step-holding")
     game("walk to 2.3 1.8", "aim at 3.3 0.5 0.7", "key P", "expect hand.box == null")
     says(game, "Look at the label under the goods and click Set price")
     game(f"walk {PRICE_LABEL}", f"aim {PRICE_LABEL}", "wait 0.2")
     assert "Set price" in game.texts()
+    look(game, "price-step")
     game("mouse left", 'until 1 text "Set Price"', 'click "Market"', 'click "Done"', "until 1 uiMode == false")
 
 
@@ -90,6 +101,7 @@ def step_behind_counter(game, counter):
     marker = next(node["position"] for node in game.find("HintMarker"))
     game(f"walk {counter['id']}", f"aim {counter['id']}", "wait 0.2")
     assert "Serve customers" in game.texts()
+    look(game, "counter-step")
     game("mouse left", "expect mode == CashCounterState", "wait 0.5")
     # The marker stood over the cashier's place, which paths keep clear of while it is manned.
     place = next(node["position"] for node in game.find("NavCut") if node["name"] == "CashierCut")
@@ -109,6 +121,7 @@ def first_sale(game, counter):
     says(game, "Wait for a customer to bring goods to the counter")
     game("until 90 counters.0.state == ScanningItem")
     says(game, "Click each item on the counter to scan it")
+    look(game, "sale-scan")
     counter.scan_all()
     says(game, "Click the money or card that the customer holds out")
     assert "Finish sale" not in game.texts()
@@ -125,6 +138,7 @@ def first_sale(game, counter):
         owed = re.fullmatch(r"Give \$?([\d.]+) in change from the drawer", detail(game)).group(1)
         count_out(game, counter, float(owed))
         says(game, "The change is right: now Finish sale")
+        look(game, "sale-finish")
         game(f"key {key_of(game, 'Finish sale')}")
     counter.expect("state == Idle")
     game(f"until 1 money == {money + total:.2f}")
@@ -137,10 +151,23 @@ def open_pack(game):
     refuses(game, "key C", "Put down what you hold to open the album")
     game("key R", "until 2 opening.state == Readying", "wait 0.4")
     assert "Hold" in hint_row(game, "Tear open"), hint_row(game, "Tear open")
+    look(game, "pack")
     assert "Hold" not in hint_row(game, "Put pack back"), hint_row(game, "Put pack back")
     game("mouse left", "until 2 opening.state == Tearing", "wait 1", "expect opening.state == Tearing")
     assert "Hold" in hint_row(game, "Tear open")
     game("mouse left down", "until 20 opening.state == Admiring", "mouse left up", "until 2 opening.state == Done")
+    game("mouse left", "until 2 opening == null", "wait 0.5")
+
+
+def look_in_album(game):
+    """The hints stand in a row along the lower edge, clear of the album's frame, which ends higher up."""
+    cards.open_album(game)
+    look(game, "album")
+    hints = [item["rect"] for item in game("ui")["items"] if item["name"] == "Hint"]
+    assert len(hints) == 3 and all(top > 640 for _, top, _, _ in hints), hints
+    cards.close_album(game)
+    hints = [item["rect"] for item in game("ui")["items"] if item["name"] == "Hint"]
+    assert len({left for left, _, _, _ in hints}) == 1, hints
 
 
 with Game() as game:
@@ -155,3 +182,4 @@ with Game() as game:
     first_sale(game, counter)
     counter.leave()
     open_pack(game)
+    look_in_album(game)
