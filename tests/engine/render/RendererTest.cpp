@@ -170,6 +170,34 @@ TEST_F(RendererTest, TheSunCastsShadowsOnlyWhileTheyAreOn) {
     }
 }
 
+TEST_F(RendererTest, AKeptFrameIsSentAgainWholeAndAsItWas) {
+    m_Camera.GetNode().SetPose({0, 6, 0}, Euler(90, 0, 0));
+    Box({0, -0.5f, 0}, {20, 1, 20}, Material::Lit(Color{0.5f, 0.5f, 0.5f}));
+    MeshRenderer& box = Box({-2, 2, 0}, {1, 0.1f, 1});
+    for (int i = 0; i < 6; ++i) Box({float(i) - 2.5f, 0.1f, 2}, Vec3(0.1f), Material::Unlit(Color{0.1f * float(i)}));
+    WorldRoot().AddChild("Sun", {}, Euler(45, 90, 0)).Add<Light>(LightType::Sun, kWhite, 1.0f);
+    Renderer::SetOverlay([](DrawList& list) { list.AddRect({10, 10}, {40, 20}, kRed); });
+
+    Renderer::KeepFrames(true);
+    for (const auto& [shadows, samples] :
+         {std::pair{ShadowMode::None, 1}, {ShadowMode::Hard, 1}, {ShadowMode::Soft, 4}}) {
+        Renderer::Quality().shadows = shadows;
+        Renderer::Quality().samples = samples;
+        box.GetNode().SetLocalPosition({-2, 2, 0});
+        Renderer::DrawFrame(kSize.x, kSize.y);
+        const FrameStats sent = Renderer::LastFrame();
+        // What has changed since is not seen.
+        box.GetNode().SetLocalPosition({-2, 200, 0});
+        Renderer::DrawKeptFrame();
+        EXPECT_EQ(Renderer::LastFrame().drawCalls, sent.drawCalls) << int(shadows);
+        EXPECT_EQ(Renderer::LastFrame().triangles, sent.triangles) << int(shadows);
+    }
+    Renderer::KeepFrames(false);
+    Renderer::DrawKeptFrame();
+    EXPECT_EQ(Renderer::LastFrame().drawCalls, 0);
+    Renderer::SetOverlay(nullptr);
+}
+
 TEST_F(RendererTest, ALampLightsItsRoomAndNotTheStreet) {
     m_Camera.GetNode().SetPose({0, 6, 0}, Euler(90, 0, 0));
     Environment::Current().ambient = {0.2f, 0.2f, 0.2f};
