@@ -119,11 +119,13 @@ struct Customization {
 };
 
 // The two answers of the region look-up: the caller's address, which becomes part of the next address asked, and the
-// country.
+// country. Whatever is an address also has a reach, as the downloads tell it.
 struct Region {
     static void Read(std::string_view text) {
         const std::string ip(Trim(text));
-        if (Address::IsIpLiteral(ip)) Require(ip.find_first_not_of("0123456789abcdefABCDEF.:") == ip.npos);
+        const bool isAddress = Address::IsIpLiteral(ip);
+        if (isAddress) Require(ip.find_first_not_of("0123456789abcdefABCDEF.:") == ip.npos);
+        Require(Address::ReachOf(ip).has_value() == isAddress);
         AdDocuments::ParseCountryName(text);
     }
 };
