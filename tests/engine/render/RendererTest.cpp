@@ -95,7 +95,26 @@ TEST_F(RendererTest, EqualGoodsShareOneCallAndUnseenOnesCostNothing) {
     Box({0, 0, 4}, Vec3(0.15f)).GetNode().SetActive(false);
     Renderer::DrawFrame(kSize.x, kSize.y);
     EXPECT_EQ(Renderer::LastFrame().drawCalls, 1);
-    EXPECT_EQ(Renderer::LastFrame().triangles, 1200);
+    // Of each box, only the three faces that can face the eye.
+    EXPECT_EQ(Renderer::LastFrame().triangles, 600);
+}
+
+TEST_F(RendererTest, LeavingOutTheFacesThatFaceAwayChangesNoPixel) {
+    m_Camera.GetNode().SetPose({0.3f, 0.2f, 0}, Euler(5, 10, 0));
+    std::vector<MeshRenderer*> boxes;
+    for (int i = 0; i < 27; ++i) {
+        const Vec3 place(float(i % 3) - 1, float(i / 3 % 3) - 1, float(i / 9) * 0.7f + 1.5f);
+        MeshRenderer& box = Box(place, {0.3f, 0.2f + 0.05f * float(i % 4), 0.25f}, Material::Unlit(kWhite, Flag()));
+        box.GetNode().SetLocalRotation(Euler(float(i * 37 % 90), float(i * 53), float(i * 11 % 45)));
+        boxes.push_back(&box);
+    }
+    Renderer::DrawFrame(kSize.x, kSize.y);
+    const int sent = Renderer::LastFrame().triangles;
+    const Bitmap picture = Renderer::Capture();
+    for (MeshRenderer* box : boxes) box->dropsHiddenFaces = false;
+    Renderer::DrawFrame(kSize.x, kSize.y);
+    EXPECT_LT(sent, Renderer::LastFrame().triangles * 3 / 4);
+    EXPECT_TRUE(std::ranges::equal(Renderer::Capture().Pixels(), picture.Pixels()));
 }
 
 TEST_F(RendererTest, AWallSparesWhatItHidesButGlassAndAnEdgeDoNot) {
@@ -106,9 +125,9 @@ TEST_F(RendererTest, AWallSparesWhatItHidesButGlassAndAnEdgeDoNot) {
         Renderer::DrawFrame(kSize.x, kSize.y);
         return Renderer::LastFrame().triangles;
     };
-    EXPECT_EQ(triangles(), 12);
+    EXPECT_EQ(triangles(), 6);
     wall.GetMaterial()->blend = BlendMode::Transparent;
-    EXPECT_EQ(triangles(), 24);
+    EXPECT_EQ(triangles(), 12);
 
     wall.GetMaterial()->blend = BlendMode::Opaque;
     goods.GetNode().SetPosition({1.29f, 0, 6});
