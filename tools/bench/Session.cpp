@@ -46,6 +46,12 @@ void BuildHalfFullLateShop() {
     }
 }
 
+// A pack in the hand, to be torn on a tour.
+void BuildLateShopWithPacks() {
+    save::BuildLateShop();
+    CPlayerData::m_HoldItemTypeList = {EItemType::BasicCardPack};
+}
+
 void RunFrame() {
     Step();
     if (isDrawingEveryFrame) Draw();
@@ -54,9 +60,9 @@ void RunFrame() {
 }  // namespace
 
 bool WriteSaves() {
-    const bool areWritten = WriteSave(Shop::Starting, BuildStartingShop) &&
-                            WriteSave(Shop::HalfFullLate, BuildHalfFullLateShop) &&
-                            WriteSave(Shop::Late, save::BuildLateShop);
+    const bool areWritten =
+        WriteSave(Shop::Starting, BuildStartingShop) && WriteSave(Shop::HalfFullLate, BuildHalfFullLateShop) &&
+        WriteSave(Shop::LateWithPacks, BuildLateShopWithPacks) && WriteSave(Shop::Late, save::BuildLateShop);
     Preferences::SetString(SettingsRunner::DefaultSaveKey, GameSettings::QualityPresets().front().ToJson());
     Preferences::Save();
     return areWritten;

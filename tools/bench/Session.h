@@ -9,7 +9,7 @@
 namespace session {
 
 /// The saves that a session can load, by their slots.
-enum class Shop { Starting = 1, Late, HalfFullLate };
+enum class Shop { Starting = 1, Late, HalfFullLate, LateWithPacks };
 
 constexpr int kFramesASecond = 60;
 

@@ -28,6 +28,7 @@ constexpr Group kGroups[] = {
     {"trips", MeasureTrips},
     {"days", MeasureDays},
     {"boxes", MeasureBoxes},
+    {"tour", MeasureTour},
 };
 
 /// In a process of its own, so that no measurement finds the caches or the memory of another.

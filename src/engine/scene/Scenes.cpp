@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 
 #include <map>
@@ -47,6 +48,7 @@ std::shared_ptr<SceneLoad> LoadAsync(const std::string& name) {
 void LoadNow(const std::string& name) {
     if (!Exists(name)) throw FatalError(fmt::format("There is no scene named '{}'.", name));
     World::UnloadScene();
+    Time::BeginScene();
     current = name;
     {
         const BuildScope scope;

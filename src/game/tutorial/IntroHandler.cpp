@@ -4,7 +4,10 @@
 #include "engine/physics/Walker.h"
 #include "engine/platform/Locale.h"
 #include "engine/platform/Preferences.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Label.h"
+#include "game/frame/LoadingScreen.h"
 #include "game/persistence/CPlayerData.h"
 #include "game/player/CameraController.h"
 #include "game/player/InteractionPlayerController.h"
@@ -36,8 +39,17 @@ bool IntroHandler::HasBeenPlayed() { return Preferences::GetInt(kPlayedKey) != 0
 void IntroHandler::SetTutorialToComplete() { Preferences::SetInt(kPlayedKey, 1); }
 
 void IntroHandler::WhenStarted() {
-    if (!HasBeenPlayed()) return dir->Play();
-    walkerController->isStopMovement = false;
+    if (HasBeenPlayed()) {
+        walkerController->isStopMovement = false;
+    } else {
+        StartRoutine(PlayOnceShown());
+    }
+}
+
+// The frames behind the loading screen, and those too slow to be seen, would take the flight and the welcome away.
+Routine IntroHandler::PlayOnceShown() {
+    co_await Until([] { return !LoadingScreen::IsBusy() && Time::IsSceneShown(); });
+    dir->Play();
 }
 
 void IntroHandler::SetIntroShown(bool isShown) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
+#include "engine/scene/Routine.h"
 
 class Label;
 class Timeline;
@@ -39,5 +40,6 @@ public:
 
 private:
     void WhenStarted() override;
+    Routine PlayOnceShown();
     void SetIntroShown(bool isShown);
 };
