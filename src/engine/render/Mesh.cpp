@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <map>
 #include <utility>
 
@@ -57,8 +58,20 @@ MeshBounds MeshBounds::Transformed(const Mat4& matrix) const {
     return {center - reach, center + reach};
 }
 
+namespace {
+
+uint64_t NextVersion() {
+    static std::atomic<uint64_t> last = 0;
+    return ++last;
+}
+
+}  // namespace
+
 Mesh::Mesh(std::vector<Vertex> vertices, std::vector<uint32_t> indices, std::vector<SubMesh> subMeshes)
-    : m_Vertices(std::move(vertices)), m_Indices(std::move(indices)), m_SubMeshes(std::move(subMeshes)) {
+    : m_Vertices(std::move(vertices)),
+      m_Indices(std::move(indices)),
+      m_SubMeshes(std::move(subMeshes)),
+      m_Version(NextVersion()) {
     if (m_SubMeshes.empty()) m_SubMeshes.push_back({0, static_cast<uint32_t>(m_Indices.size())});
     for (const Vertex& vertex : m_Vertices) m_Bounds.Include(vertex.position);
 }
@@ -81,6 +94,7 @@ MeshPtr Mesh::Cube() {
 
 void Mesh::Reshape(const std::vector<Vertex>& vertices) {
     m_Vertices = vertices;
+    m_Version = NextVersion();
     m_Bounds = {};
     for (const Vertex& vertex : m_Vertices) m_Bounds.Include(vertex.position);
     m_Hull = nullptr;

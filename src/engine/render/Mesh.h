@@ -63,6 +63,8 @@ public:
     const std::vector<SubMesh>& SubMeshes() const { return m_SubMeshes; }
     const MeshBounds& Bounds() const { return m_Bounds; }
     int TriangleCount() const { return static_cast<int>(m_Indices.size() / 3); }
+    // Changes whenever the vertices do, and is never the same for two meshes.
+    uint64_t Version() const { return m_Version; }
 
     // For a mesh that has one owner and moves within itself: as many vertices as before, joined as before.
     void Reshape(const std::vector<Vertex>& vertices);
@@ -80,6 +82,7 @@ private:
     std::vector<uint32_t> m_Indices;
     std::vector<SubMesh> m_SubMeshes;
     MeshBounds m_Bounds;
+    uint64_t m_Version;
     MeshPtr m_Hull;
     std::array<MeshPtr, 8> m_Facing;
     std::optional<std::vector<BroadTriangle>> m_BroadTriangles;

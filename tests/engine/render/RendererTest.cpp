@@ -312,6 +312,31 @@ TEST_F(RendererTest, SmallThingsShareACallAndKeepTheirOwnPictures) {
     EXPECT_EQ(Seen(tile(7) - kUp * 0.25f), kBlue);
 }
 
+TEST_F(RendererTest, SmallThingsThatChangeShowTheChangeInTheirSharedCall) {
+    const auto tile = [](int i) { return Vec3(float(i % 6) - 2.5f, float(i / 6) - 1.5f, 8); };
+    std::vector<MeshRenderer*> tiles;
+    for (int i = 0; i < 24; ++i) tiles.push_back(&Box(tile(i), {0.8f, 0.8f, 0.01f}, Material::Unlit(kWhite)));
+    EXPECT_EQ(Seen(tile(3)), kWhite);
+    EXPECT_EQ(Renderer::LastFrame().drawCalls, 1);
+
+    tiles[3]->GetNode().SetLocalPosition(tile(3) + Vec3(0, 0.5f, 0));
+    EXPECT_EQ(Seen(tile(3) - Vec3(0, 0.3f, 0)), kBlack);
+    EXPECT_EQ(Seen(tile(3) + Vec3(0, 0.6f, 0)), kWhite);
+    tiles[5]->tint = kRed;
+    EXPECT_EQ(Seen(tile(5)), kRed);
+    tiles[7]->OwnMaterial()->color = kBlue;
+    EXPECT_EQ(Seen(tile(7)), kBlue);
+
+    // Only the colours change, so nothing but the mesh tells.
+    std::vector<Vertex> painted = tiles[9]->mesh->Vertices();
+    for (Vertex& vertex : painted) vertex.color = Pixel::From(kRed);
+    tiles[9]->mesh = Mesh::Create(tiles[9]->mesh->Vertices(), tiles[9]->mesh->Indices());
+    EXPECT_EQ(Seen(tile(9)), kWhite);
+    tiles[9]->mesh->Reshape(painted);
+    EXPECT_EQ(Seen(tile(9)), kRed);
+    EXPECT_EQ(Renderer::LastFrame().drawCalls, 1);
+}
+
 TEST_F(RendererTest, AnIconFillsItsPictureOnAClearBackground) {
     const Bitmap icon =
         Studio::Picture(Mesh::Cube(), {Material::Unlit(kWhite, Flag())}, {.yaw = 0, .pitch = 0})->ToBitmap();

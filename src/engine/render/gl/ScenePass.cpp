@@ -225,9 +225,9 @@ void ScenePass::Draw() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     for (const MeshBatch& batch : m_Opaque.NearestFirst()) DrawBatch(batch);
-    for (const MergedMeshes& merged : m_Merged) {
-        UseMaterial({.material = &merged.Look()});
-        merged.Draw();
+    for (const MergedMeshes::Shared& merged : m_Merged) {
+        UseMaterial({.material = &merged->Look()});
+        merged->Draw();
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     for (const Outline& outline : m_Outlines) DrawOutline(outline);

@@ -89,7 +89,7 @@ private:
     ShadowMap m_ShadowMap;
     std::vector<Candidate> m_Candidates;
     MeshBatches m_Opaque;
-    std::vector<MergedMeshes> m_Merged;
+    std::vector<MergedMeshes::Shared> m_Merged;
     std::vector<Outline> m_Outlines;
     std::vector<Blended> m_Blended;
     std::vector<BlendedCall> m_BlendedCalls;
