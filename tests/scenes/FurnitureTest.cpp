@@ -1,3 +1,5 @@
+#include "art/furniture/Cartons.h"
+#include "art/furniture/Shelving.h"
 #include "game/persistence/InventoryBase.h"
 #include "tests/support/CardFloorTest.h"
 
@@ -17,6 +19,20 @@ TEST_F(FurnitureTest, EverythingOnSaleHasAnIconAndArrivesInABox) {
         Step();
         EXPECT_TRUE(piece->GetPackagingBoxShelf());
     }
+}
+
+TEST_F(FurnitureTest, TheRoomiestRackHoldsAsManyBoxesAsALoadLetsARackKeep) {
+    int roomiest = 0;
+    for (const EObjectType type :
+         {EObjectType::WarehouseShelfA, EObjectType::WarehouseShelfB, EObjectType::WarehouseShelfC}) {
+        int places = 0;
+        for (const art::Bay& bay : art::RackDesign(type).bays) {
+            const Vec3 slots = glm::floor(bay.size / art::kRackSlot + 0.01f);
+            places += int(slots.x * slots.y);
+        }
+        roomiest = std::max(roomiest, places);
+    }
+    EXPECT_EQ(roomiest, WarehouseShelf::kMostBoxes);
 }
 
 }  // namespace
