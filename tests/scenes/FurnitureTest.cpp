@@ -1,6 +1,7 @@
 #include "art/furniture/Cartons.h"
 #include "art/furniture/Shelving.h"
 #include "game/persistence/InventoryBase.h"
+#include "scenes/shop/FloorPlan.h"
 #include "tests/support/CardFloorTest.h"
 
 namespace {
@@ -18,6 +19,17 @@ TEST_F(FurnitureTest, EverythingOnSaleHasAnIconAndArrivesInABox) {
         piece->BoxUpObject(false);
         Step();
         EXPECT_TRUE(piece->GetPackagingBoxShelf());
+    }
+}
+
+TEST_F(FurnitureTest, NoPieceStandsOnLessThanALoadReckonsWithOnTheFloorsOfThePremises) {
+    float floors = 0;
+    for (const plan::Area& room : {plan::kFirstRoom, plan::kExtension, plan::kWarehouse})
+        floors += room.Width() * room.Depth();
+    EXPECT_EQ(floors, ShelfManager::kFloorArea);
+    for (const FurniturePurchaseData& offer : InventoryBase::Objects().m_FurniturePurchaseDataList) {
+        const Vec3 size = ShelfManager::SpawnInteractableObject(offer.objectType)->m_BoxCollider->Size();
+        EXPECT_GE(size.x * size.z, ShelfManager::kLeastFootprint) << offer.name;
     }
 }
 

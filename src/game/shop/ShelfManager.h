@@ -29,8 +29,8 @@ public:
     /// The floors of the shop's sections and of the warehouse, in square metres, and the least that a piece of
     /// furniture stands on: no more pieces than that fit on the premises.
     static constexpr float kFloorArea = 608;
-    static constexpr float kLeastFootprint = 0.25f;
-    static constexpr int kMostFurniture = int(kFloorArea / kLeastFootprint);
+    static constexpr float kLeastFootprint = 0.1f;
+    static constexpr int kMostFurniture = int(kFloorArea / kLeastFootprint + 0.5f);
 
     Ref<Node> m_ShelfParentGrp;
     Ref<MeshRenderer> m_MoveObjectPreviewRenderer;

@@ -143,7 +143,7 @@ TEST_F(GameDataTest, EachListIsCutToWhatTheShopCanHoldAndTheLogSaysWhat) {
     EXPECT_EQ(Count(Player::m_GameReportDataCollectPastList), 40);
     EXPECT_EQ(Player::m_GameReportDataCollectPastList.back().customerVisited, 7) << "the latest day is kept";
     const std::vector<std::string> sentences{
-        "The save lists 2433 shelves, but the shop can hold only 2432, so the rest were left out",
+        "The save lists 6081 shelves, but the shop can hold only 6080, so the rest were left out",
         fmt::format("The save lists 20000 loose boxes, but the shop can hold only {}, so the rest were left out",
                     RestockManager::kMostPiledBoxes),
         "The save lists 100 boxes on racks, but the shop can hold only 48, so the rest were left out",
