@@ -173,6 +173,13 @@ void Simulation::Wake(SimulatedSolid& solid) {
     solid.secondsAwake = 0;
 }
 
+void Simulation::Sleep(SimulatedSolid& solid) {
+    solid.object->setLinearVelocity({0, 0, 0});
+    solid.object->setAngularVelocity({0, 0, 0});
+    solid.object->setActivationState(ISLAND_SLEEPING);
+    solid.restingAt = solid.shape;
+}
+
 void Simulation::Step(float seconds) {
     const auto isAwake = [](const SimulatedSolid* solid) { return solid->object->isActive(); };
     if (std::ranges::none_of(m_Loose, isAwake)) return;

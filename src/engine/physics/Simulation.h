@@ -33,6 +33,7 @@ public:
     void Remove(SimulatedSolid& solid);
     void Place(SimulatedSolid& solid, const Shape& shape);
     void Wake(SimulatedSolid& solid);
+    static void Sleep(SimulatedSolid& solid);
 
     /// Moves the loose bodies' nodes, then reports their contacts.
     void Step(float seconds);

@@ -17,14 +17,14 @@ namespace {
 constexpr float kSecondsPerBox = 0.02f;
 constexpr int kBigBoxUnits = 64;
 constexpr int kSmallBoxUnits = 32;
-/// Between a box and the one that it drops onto.
-constexpr float kDropHeight = 0.01f;
+/// Between a box and the one that it is put on. Any more, and a whole pile that is put down at once lands askew.
+constexpr float kDropHeight = 0.002f;
 
 /// Whether the box would share room with any solid but itself, standing on the ground there.
 bool IsTaken(const InteractablePackagingBox& box, Vec3 foot) {
     const BoxCollider& collider = *box.m_BoxCollider;
     const Quat rotation = box.GetNode().Rotation();
-    const Vec3 half = collider.Size() * box.GetNode().WorldScale() / 2.f;
+    const Vec3 half = collider.Size() * box.GetNode().WorldScale() / 2.f - kDropHeight / 2;
     const Vec3 center = foot + rotation * (collider.Center() * box.GetNode().WorldScale());
     const LayerMask solids = Physics::LayersCollidingWith(box.GetNode().Layer());
     for (const Collider* other : Physics::OverlapBox(center, half, rotation, solids)) {
@@ -36,9 +36,7 @@ bool IsTaken(const InteractablePackagingBox& box, Vec3 foot) {
 /// The foot of the lowest free place in the pile that stands on `ground`. A pile whose top place is taken is full.
 std::optional<Vec3> FreePlaceInPile(const InteractablePackagingBox& box, Vec3 ground) {
     const float height = box.m_BoxCollider->Size().y * box.GetNode().WorldScale().y;
-    const auto footAt = [&](int level) {
-        return ground + kUp * (kDropHeight + float(level) * (height + 2 * kDropHeight));
-    };
+    const auto footAt = [&](int level) { return ground + kUp * (kDropHeight + float(level) * (height + kDropHeight)); };
     if (IsTaken(box, footAt(RestockManager::kHighestPile - 1))) return std::nullopt;
     for (int level = 0; level < RestockManager::kHighestPile; ++level) {
         if (!IsTaken(box, footAt(level))) return footAt(level);

@@ -21,9 +21,9 @@ public:
     /// Deliveries are piled this many boxes high. The piles stand in rows from the first delivery point on, along -x
     /// and -z, half as far apart as the delivery points, which leaves a gap between boxes so that the piles do not lean
     /// on each other.
-    static constexpr int kHighestPile = 8;
+    static constexpr int kHighestPile = 5;
     static constexpr Vec2 kPileSpacing{0.55f, 0.45f};
-    static constexpr int kPileColumns = 24;
+    static constexpr int kPileColumns = 36;
     static constexpr int kPileRows = 9;
     /// As many boxes as the deliveries can pile up in front of the shop.
     static constexpr int kMostPiledBoxes = kHighestPile * kPileColumns * kPileRows;

@@ -175,6 +175,22 @@ TEST_F(PhysicsTest, APileSleepsOnWhileABoxLandsOnTheNextOne) {
     EXPECT_NEAR(dropped.GetNode().Position().y, 3 * kCarton.y, 0.01f);
 }
 
+TEST_F(PhysicsTest, ABodyThatStartsAsleepWaitsForATouch) {
+    Floor();
+    RigidBody& below = Loose({0, 0.01f, 0}, Vec3(0.4f));
+    RigidBody& above = Loose({0, 0.42f, 0}, Vec3(0.4f));
+    below.StartAsleep();
+    above.StartAsleep();
+    StepSeconds(1);
+    EXPECT_EQ(below.GetNode().Position(), Vec3(0, 0.01f, 0));
+    EXPECT_EQ(above.GetNode().Position(), Vec3(0, 0.42f, 0));
+
+    Loose({0, 1, 0}, Vec3(0.4f));
+    StepSeconds(2);
+    EXPECT_NEAR(below.GetNode().Position().y, 0, 0.005f);
+    EXPECT_NEAR(above.GetNode().Position().y, 0.4f, 0.01f);
+}
+
 TEST_F(PhysicsTest, LayersThatDoNotCollidePassThroughEachOther) {
     Physics::SetLayersCollide(Layers::Id("Mist"), 0, false);
     Floor();
