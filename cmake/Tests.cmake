@@ -1,12 +1,16 @@
 enable_testing()
 find_package(GTest REQUIRED)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(OpenSsl REQUIRED IMPORTED_TARGET openssl)
 include(GoogleTest)
 
 add_executable(unit-tests)
 add_sources(unit-tests tests)
 target_include_directories(unit-tests PRIVATE .)
-target_link_libraries(unit-tests PRIVATE engine game GTest::gmock GTest::gtest_main PkgConfig::Httplib PkgConfig::Sdl)
+target_link_libraries(unit-tests PRIVATE engine game GTest::gmock GTest::gtest_main PkgConfig::Httplib PkgConfig::Sdl
+    PkgConfig::OpenSsl)
+# The test servers speak https too.
+target_compile_definitions(unit-tests PRIVATE CPPHTTPLIB_OPENSSL_SUPPORT)
 target_precompile_headers(unit-tests PRIVATE ${COMMON_HEADERS} <gtest/gtest.h>)
 gtest_discover_tests(unit-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
 

@@ -5,7 +5,9 @@
 
 namespace art {
 
-/// A square picture of a pad button. Face buttons are shown by their place, so they suit any make of pad.
+/// A square picture of a pad button. A face button carries the letter of the common pad and a notch at its place.
 Sprite PadGlyph(EGamepadControlBtn button);
+/// A stick that is moved every way, for the pointer that it steers.
+Sprite PadStickGlyph(bool isRight);
 
 }  // namespace art

@@ -3,9 +3,12 @@
 #include "art/monsters/MonsterArt.h"
 #include "art/sound/Sounds.h"
 #include "engine/audio/Audio.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/Scenes.h"
 #include "game/frame/CGameManager.h"
 #include "game/frame/LoadingScreen.h"
+#include "game/management/PauseScreen.h"
+#include "game/persistence/CSaveLoad.h"
 #include "game/persistence/InventoryBase.h"
 #include "game/settings/Languages.h"
 #include "scenes/ads/AdvertKit.h"
@@ -42,6 +45,8 @@ void UncoverDeveloperScene(const std::string& name) {
 
 void Start(const std::string& firstScene) {
     Audio::SetClipProvider(art::MakeSound);
+    CSaveLoad::RemoveLeftovers();
+    Application::SetCloseGuard(PauseScreen::MayCloseWindow);
     InventoryBase::Stock();  // a broken content table stops the game here, not in the middle of play
     art::RegisterMonsterPictures();
     Languages::Restore();

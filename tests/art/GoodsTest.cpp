@@ -17,6 +17,15 @@ TEST(GoodsTest, EveryKindHasADesignFitsItsPlaceAndIsCheapToDraw) {
         const art::Model& model = art::GoodsModel(type);
         EXPECT_EQ(model.materials.size(), 1u);
         EXPECT_LE(model.mesh->TriangleCount(), EnumName(type).starts_with("Toy") ? 150 : 40);
+        // From afar a toy costs what a box does.
+        const MeshPtr distant = art::DistantGoodsMesh(type);
+        if (EnumName(type).starts_with("Toy")) {
+            EXPECT_LE(distant->TriangleCount(), 80);
+        }
+        if (distant) {
+            EXPECT_LT(distant->TriangleCount(), model.mesh->TriangleCount());
+            EXPECT_EQ(distant->SubMeshes().size(), model.mesh->SubMeshes().size());
+        }
 
         const Vec3 size = InventoryBase::GetItemData(type).colliderScale;
         const MeshBounds& bounds = model.mesh->Bounds();

@@ -1,8 +1,11 @@
-"""Continue falls back from the slot file to its JSON copy, then to the backup, then to a new game."""
+"""Continue falls back from the slot file to its JSON copy, then to the backup, then to a new game. A slot that no copy
+can be read from is not lost to that new game: its files are kept aside, and the player is told where first."""
 
 import json
 
 from support.driver import Game
+
+NOTICE = "Your save could not be read, so a new game begins; its files are kept in"
 
 
 def truncate(*files):
@@ -15,6 +18,10 @@ def continue_and_expect(game, money, loaded_save):
     game.continue_game()
     assert (game["money"], game["loadedSave"], game["loadingError"]) == (money, loaded_save, False)
     game.quit()
+
+
+def edited_copy(**fields):
+    return json.dumps(json.loads(pristine[copy.name]) | fields).encode()
 
 
 with Game() as game:
@@ -33,6 +40,42 @@ with Game() as game:
     truncate(slot, copy)
     continue_and_expect(game, 777, True)
 
-    truncate(slot, copy, backup)
-    continue_and_expect(game, 1000, False)
+    pristine = {file.name: file.read_bytes() for file in (slot, copy)}
+    # Each way of losing every copy: damaged all over, or only a copy that is read whole or not at all. Each device
+    # gets past the notice.
+    kept = game.data / "Unreadable saves"
+    for damage, answer in [
+        ({slot.name: pristine[slot.name][:700], copy.name: pristine[copy.name][:700],
+          backup.name: pristine[slot.name][:800]}, ['click "New Game"']),
+        ({copy.name: edited_copy(m_PlayerName=7)}, ["pad plug", "wait 0.2", "pad a", "pad unplug"]),
+        ({copy.name: edited_copy(m_PlayerName=json.loads("[" * 40 + "]" * 40))}, ['tap "New Game"']),
+        ({copy.name: edited_copy(m_HoldItemTypeList=[0] * 70_000)}, ['click "New Game"']),
+    ]:
+        for file in (slot, copy, backup):
+            file.unlink(missing_ok=True)
+            if file.name in damage:
+                file.write_bytes(damage[file.name])
+        before = set(kept.iterdir()) if kept.exists() else set()
+        game.start()
+        game("until 30 scene == Title", "until 10 ready == true", 'click "Continue"', "until 30 scene == Start",
+             f'until 10 text "{NOTICE}"', "wait 2", "expect ready == false")
+        folder, = set(kept.iterdir()) - before
+        assert f"{NOTICE} {folder}." in game.texts(), game.texts()
+        game(*answer, "until 10 ready == true")
+        assert (game["money"], game["loadedSave"], game["loadingError"]) == (1000, False, False)
+        game.quit()
+        assert {file.name: file.read_bytes() for file in folder.iterdir()} == damage
     continue_and_expect(game, 1000, True)
+
+    # A new game from the title would take the place of an auto-save that no slot can keep.
+    truncate(*[file for file in (slot, copy, backup) if file.exists()])
+    damage = {file.name: file.read_bytes() for file in (slot, copy, backup) if file.exists()}
+    before = set(kept.iterdir())
+    game.start()
+    game("until 30 scene == Title", "until 10 ready == true", 'click "New Game"', 'click "Confirm"',
+         f'until 5 text "{NOTICE}"', "expect scene == Title")
+    folder, = set(kept.iterdir()) - before
+    game('click "Unreadable save/New Game"', "until 30 scene == Start", "until 10 ready == true")
+    assert (game["money"], game["loadedSave"]) == (1000, False)
+    game.quit()
+    assert {file.name: file.read_bytes() for file in folder.iterdir()} == damage

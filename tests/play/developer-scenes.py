@@ -13,7 +13,8 @@ def scene(name):
         yield game
         game(f"expect scene == {name}")
         game.quit()
-        written = [file.name for file in game.data.rglob("*") if file.is_file()]
+        # The lock that every game holds on its data folder is no save.
+        written = [file.name for file in game.data.rglob("*") if file.is_file() and file.name != "running.lock"]
         assert all(file.startswith("preferences") for file in written), f"{name} wrote {written}"
 
 

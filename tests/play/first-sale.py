@@ -166,8 +166,11 @@ def look_in_album(game):
     hints = [item["rect"] for item in game("ui")["items"] if item["name"] == "Hint"]
     assert len(hints) == 3 and all(top > 640 for _, top, _, _ in hints), hints
     cards.close_album(game)
+    # Back in the shop they stand in a column again, but for the laptop's and the album's, which share the lowest row.
     hints = [item["rect"] for item in game("ui")["items"] if item["name"] == "Hint"]
-    assert len({left for left, _, _, _ in hints}) == 1, hints
+    lowest = max(top for _, top, _, _ in hints)
+    assert len({left for left, top, _, _ in hints if top < lowest}) == 1, hints
+    assert len([top for _, top, _, _ in hints if top == lowest]) == 2, hints
 
 
 with Game() as game:

@@ -18,6 +18,8 @@ with x_display("-extension", "GLX") as display, tempfile.TemporaryDirectory() as
     shutil.copytree(Path(__file__).resolve().parents[2] / "assets", folder / "assets")
     (folder / "assets/locale/en.txt").unlink()
     without_terms = shutil.copy(drive, folder)
+    deep = folder / "deep.json"
+    deep.write_text('{"a":' * 100_000 + "1" + "}" * 100_000)
 
     for command, environment, words in [
         ([game], NO_DISPLAY, "no display"),
@@ -25,9 +27,25 @@ with x_display("-extension", "GLX") as display, tempfile.TemporaryDirectory() as
         ([game, "--fly"], NO_DISPLAY, "--fly"),
         ([game, "--size", "wide"], NO_DISPLAY, "1280x720"),
         ([game, "--config", folder / "absent.json"], NO_DISPLAY, "absent.json"),
+        ([game, "--config", deep], NO_DISPLAY, "nests deeper"),
+        ([drive, "--config", deep], NO_DISPLAY, "nests deeper"),
         ([drive, "--scene", "Moon"], NO_DISPLAY, "Moon"),
         ([without_terms, "--scene", "Title"], NO_DISPLAY, "en.txt"),
     ]:
         run = subprocess.run([*command, "--data-dir", folder / "data"], env=environment, text=True, input="",
                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=120)
         assert run.returncode == 1 and words in run.stdout.splitlines()[-1], (command, run.returncode, run.stdout)
+
+    # One data folder, one game: a second copy would write the same slots. A killed game leaves no lock behind.
+    shared = ["--data-dir", folder / "shared"]
+    first = subprocess.Popen([drive, *shared], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+    print("wait 0", file=first.stdin, flush=True)
+    assert first.stdout.readline()
+    for command in (game, drive):
+        run = subprocess.run([command, *shared], env=NO_DISPLAY, text=True, input="quit\n", stdout=subprocess.PIPE,
+                             stderr=subprocess.STDOUT, timeout=120)
+        assert run.returncode == 1 and "already running" in run.stdout.splitlines()[-1], (command, run.stdout)
+    first.kill()
+    first.wait()
+    run = subprocess.run([drive, *shared], text=True, input="quit\n", capture_output=True, timeout=120)
+    assert run.returncode == 0, run.stderr[-2000:]

@@ -40,8 +40,9 @@ with Game(save="floor") as game:
     (game.data / "savedGames_Release2.gd").mkdir()
     game("key Escape", 'click "Save Game"')
     game.sounds()
-    game('click "2/Save"', 'expect notext "Saving..."')
+    game('click "2/Save"', 'expect notext "Saving..."', 'expect text "Your game was not saved."')
     assert game.sounds() == ["SFX_Popup2"]
+    game('until 2.1 notext "Your game was not saved."')
     game("key Escape", 'click "Main Menu"', "expect settings.muted == false", "key Escape", "expect timeScale == 1")
 
     # The summaries are read at every opening, from the backup if nothing else is left.

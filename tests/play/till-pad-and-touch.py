@@ -58,19 +58,20 @@ def serve(game, till, press):
     if by_card and game["gamepadMode"]:
         game("pad b", "until 1 mode == DefaultState")
         till.man()
-        game("pad a", "until 1 gamepadMode == true")
         key_in_with_pad(game, total)
     elif by_card:
         for key in f"{total:.2f}":
             press_key("KeyPoint" if key == "." else f"Key{key}")
         press_key("KeyConfirm")
     else:
+        # The pad walks the change panel with its stick, as a menu.
+        give = (lambda name: game(f'select "{name}"', "pad a")) if game["gamepadMode"] else press_key
         cents = round(amount(game, "TillChangeDue") * 100)
         for piece in PIECES:
             count, cents = divmod(cents, piece)
             for _ in range(count):
-                press_key(f"Give{piece / 100:g}")
-        press_key("GiveChange")
+                give(f"Give{piece / 100:g}")
+        give("GiveChange")
     game(f"until 1 money == {money + total:.2f}")
     return by_card
 

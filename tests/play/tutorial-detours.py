@@ -24,11 +24,8 @@ def with_one_device(game, device):
     player.choose("Name my shop")
     game("wait 0.3")
     player.choose("NameField")
-    if device is hands.Pad:
-        for key in ("Key z", "Done"):
-            player.choose(key)
-    else:
-        game('type "Vu Redo Zidiz"')
+    for key in ("Key z", "Done"):
+        player.choose(key)
     for control in ("Set name", "Confirm"):
         game("wait 0.3")
         player.choose(control)

@@ -31,6 +31,7 @@ void MeasureSaves(Bench& bench);
 void MeasureStartUp(Bench& bench);
 void MeasureTrips(Bench& bench);
 void MeasureDays(Bench& bench);
+void MeasureBoxes(Bench& bench);
 
 /// What `MeasureStartUp` times, in a process of its own.
 constexpr char kFirstFrameOption[] = "--first-frame";

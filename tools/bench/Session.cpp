@@ -92,6 +92,13 @@ double Draw() {
     });
 }
 
+double DrawAgain() {
+    return Milliseconds([] {
+        Renderer::DrawKeptFrame();
+        Renderer::Finish();
+    });
+}
+
 void Wait(float seconds) {
     for (int left = RoundToInt(seconds * kFramesASecond); left > 0; --left) RunFrame();
 }

@@ -27,6 +27,7 @@ constexpr Group kGroups[] = {
     {"start-up", MeasureStartUp},
     {"trips", MeasureTrips},
     {"days", MeasureDays},
+    {"boxes", MeasureBoxes},
 };
 
 /// In a process of its own, so that no measurement finds the caches or the memory of another.

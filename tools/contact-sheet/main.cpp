@@ -1,5 +1,7 @@
-// Lays pictures side by side to be judged: contact-sheet monsters|ghosts|goods|packs FILE.png [FIRST [COUNT [PIXELS]]]
+// Lays pictures side by side to be judged:
+// contact-sheet monsters|ghosts|goods|packs|pad FILE.png [FIRST [COUNT [PIXELS]]]
 
+#include "art/PadGlyphs.h"
 #include "art/goods/Designs.h"
 #include "art/goods/Goods.h"
 #include "art/monsters/MonsterArt.h"
@@ -24,6 +26,14 @@ struct Exhibit {
 
 std::vector<Exhibit> Exhibits(const std::string& kind, int pixels) {
     std::vector<Exhibit> exhibits;
+    if (kind == "pad") {
+        for (int index = 0; index <= int(EGamepadControlBtn::Home); ++index) {
+            const auto button = EGamepadControlBtn(index);
+            exhibits.push_back({std::string(EnumName(button)), art::PadGlyph(button)});
+        }
+        exhibits.push_back({"stick", art::PadStickGlyph(true)});
+        return exhibits;
+    }
     if (kind == "goods" || kind == "packs") {
         for (int index = 0; index < int(EItemType::Max); ++index) {
             const auto type = EItemType(index);
@@ -54,7 +64,7 @@ Bitmap Framed(const Exhibit& exhibit, int pixels) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::cerr << "usage: contact-sheet monsters|ghosts|goods|packs FILE.png [FIRST [COUNT [PIXELS]]]\n";
+        std::cerr << "usage: contact-sheet monsters|ghosts|goods|packs|pad FILE.png [FIRST [COUNT [PIXELS]]]\n";
         return 2;
     }
     const auto number = [&](int index, int usual) { return index < argc ? std::atoi(argv[index]) : usual; };

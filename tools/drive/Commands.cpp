@@ -152,6 +152,7 @@ const std::map<std::string, std::function<void(const Command&)>> kActions{
     {"aim", Aim},
     {"shot", [](const Command& c) { frames::Shoot(c.Word(1)); }},
     {"draw", [](const Command& c) { frames::SetDrawing(c.Word(1) == "on"); }},
+    {"close", [](const Command&) { Application::RequestClose(); }},
     {"quit", [](const Command&) { Application::Quit(); }},
 };
 

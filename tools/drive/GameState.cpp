@@ -167,6 +167,7 @@ const std::map<std::string, std::function<Json()>, std::less<>> kFields{
 
     // The shop.
     {"shelves", ShelvesState},
+    {"drawnGoods", DrawnGoodsState},
     {"racks", RacksState},
     {"furniture", FurnitureState},
     {"boxes", BoxesState},

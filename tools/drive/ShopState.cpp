@@ -1,7 +1,9 @@
 #include "tools/drive/ShopState.h"
 
+#include "engine/render/MeshRenderer.h"
 #include "game/management/RestockManager.h"
 #include "game/shop/InteractablePackagingBox_Item.h"
+#include "game/shop/Item.h"
 #include "game/shop/Shelf.h"
 #include "game/shop/ShelfCompartment.h"
 #include "game/shop/ShelfManager.h"
@@ -42,6 +44,18 @@ Json PieceState(const InteractableObject& object) {
 }
 
 Json ShelvesState() { return Furniture(&ShelfManager::m_ShelfList); }
+Json DrawnGoodsState() {
+    Json all = Json::array();
+    if (!ShelfManager::Find()) return all;
+    const auto isDrawn = [](const Item* item) { return item->m_Mesh->IsEnabled(); };
+    for (const Shelf* shelf : ShelfManager::Find()->m_ShelfList) {
+        Json& counts = all.emplace_back(Json::array());
+        for (const ShelfCompartment* compartment : shelf->m_ItemCompartmentList)
+            counts.push_back(std::ranges::count_if(compartment->m_StoredItemList, isDrawn));
+    }
+    return all;
+}
+
 Json RacksState() { return Furniture(&ShelfManager::m_WarehouseShelfList); }
 Json FurnitureState() { return Furniture(&ShelfManager::m_InteractableObjectList); }
 

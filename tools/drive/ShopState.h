@@ -11,6 +11,8 @@ Json PieceState(const InteractableObject& object);
 
 /// Each has `type`, `yaw` and `boxed`, and `stock`: the `type` and `amount` of each compartment.
 Json ShelvesState();
+/// For each shelf, how many goods of each compartment are drawn from where the player looks.
+Json DrawnGoodsState();
 /// The same; an amount counts boxes.
 Json RacksState();
 /// Counters, bins and workbenches.

@@ -2,6 +2,7 @@
 
 #include "art/Props.h"
 
+#include <algorithm>
 #include <map>
 
 namespace art {

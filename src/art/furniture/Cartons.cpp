@@ -1,5 +1,6 @@
 #include "art/furniture/Cartons.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace art {

@@ -1,5 +1,7 @@
 #include "art/furniture/PlayTable.h"
 
+#include <fmt/format.h>
+
 #include "art/Mascots.h"
 #include "art/figures/Figure.h"
 

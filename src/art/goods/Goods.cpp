@@ -75,8 +75,8 @@ void AddHeader(MeshBuilder& b, Vec3 centre, Vec2 size, Color color, UvRect print
     }
 }
 
-// A pillow of foil: flat behind, and pressed flat at both ends. 12 triangles.
-void BuildPack(MeshBuilder& b, const GoodsDesign& design, Vec3 size) {
+// A pillow of foil: flat behind, and pressed flat at both ends. 12 triangles; from a distance a slab of 8.
+void BuildPack(MeshBuilder& b, const GoodsDesign& design, Vec3 size, bool isDistant) {
     const Sheet sheet = PrintSheet(design, size);
     b.Use(sheet.material);
     constexpr float kSlope = 1.6f * kCrimpShare, kShares[] = {0, kSlope, 1 - kSlope, 1};
@@ -85,11 +85,20 @@ void BuildPack(MeshBuilder& b, const GoodsDesign& design, Vec3 size) {
         return Vec3(side * size.x * (isEnd ? 0.5f : 0.475f), size.y * (1 - kShares[row]),
                     size.z * (isEnd ? 0.3f : -0.5f));
     };
+    b.Quad(corner(1, 0), corner(-1, 0), corner(-1, 3), corner(1, 3), kWhite, sheet.front);
+    if (isDistant) {
+        const auto front = [&](float side, int row) {
+            return Vec3(corner(side, 1).x, corner(side, row).y, corner(side, 1).z);
+        };
+        b.Quad(front(-1, 0), front(1, 0), front(1, 3), front(-1, 3), kWhite, sheet.front);
+        b.Quad(front(1, 0), corner(1, 0), corner(1, 3), front(1, 3), design.color, kBlank);
+        b.Quad(corner(-1, 0), front(-1, 0), front(-1, 3), corner(-1, 3), design.color, kBlank);
+        return;
+    }
     for (int row = 0; row < 3; ++row) {
         b.Quad(corner(-1, row), corner(1, row), corner(1, row + 1), corner(-1, row + 1), kWhite,
                Band(sheet.front, kShares[row], kShares[row + 1]));
     }
-    b.Quad(corner(1, 0), corner(-1, 0), corner(-1, 3), corner(1, 3), kWhite, sheet.front);
     b.Quad(corner(1, 1), corner(1, 0), corner(1, 3), corner(1, 2), design.color, kBlank);
     b.Quad(corner(-1, 0), corner(-1, 1), corner(-1, 2), corner(-1, 3), design.color, kBlank);
 }
@@ -224,14 +233,18 @@ void AddStuffedMonster(MeshBuilder& b, const GoodsDesign& design, const UvRect& 
     }
 }
 
-void BuildPlush(MeshBuilder& b, const GoodsDesign& design, Vec3 size) {
+// Corners of a stuffed monster's outline, close by and from a distance.
+constexpr int kPlushCorners = 32, kDistantPlushCorners = 12;
+
+void BuildPlush(MeshBuilder& b, const GoodsDesign& design, Vec3 size, bool isDistant) {
     const Sheet sheet = PrintSheet(design, Vec2(size.x));
     b.Use(sheet.material);
-    AddStuffedMonster(b, design, sheet.front, size * Vec3(1, 1, 0.8f), 0, 32);
+    AddStuffedMonster(b, design, sheet.front, size * Vec3(1, 1, 0.8f), 0,
+                      isDistant ? kDistantPlushCorners : kPlushCorners);
 }
 
 // On a plinth with its name; a figure also has the card that it was sold on behind it.
-void BuildShowpiece(MeshBuilder& b, const GoodsDesign& design, Vec3 size) {
+void BuildShowpiece(MeshBuilder& b, const GoodsDesign& design, Vec3 size, bool isDistant) {
     const bool isCarded = design.form == GoodsForm::Figure;
     const Vec3 plinth = size * (isCarded ? Vec3(1, 0.15f, 1) : Vec3(0.86f, 0.19f, 0.8f));
     const Sheet sheet = PrintSheet(design, Vec2(size.x), plinth);
@@ -246,12 +259,13 @@ void BuildShowpiece(MeshBuilder& b, const GoodsDesign& design, Vec3 size) {
         AddCarton(b, plinth * Vec3(0.8f, 0.3f, 0.8f), floor, design.accent, kBlank);
         floor += plinth.y * 0.3f;
     }
-    AddStuffedMonster(b, design, sheet.front, {size.x, size.y - floor, size.z * 0.5f}, floor, 31);
+    AddStuffedMonster(b, design, sheet.front, {size.x, size.y - floor, size.z * 0.5f}, floor,
+                      (isDistant ? kDistantPlushCorners : kPlushCorners) - 1);
 }
 
-void BuildGoods(MeshBuilder& b, const GoodsDesign& design, Vec3 size) {
+void BuildGoods(MeshBuilder& b, const GoodsDesign& design, Vec3 size, bool isDistant) {
     switch (design.form) {
-        case GoodsForm::Pack: return BuildPack(b, design, size);
+        case GoodsForm::Pack: return BuildPack(b, design, size, isDistant);
         case GoodsForm::CardBox:
         case GoodsForm::Playmat: return BuildCarton(b, design, size);
         case GoodsForm::Can: return BuildCan(b, design, size);
@@ -261,18 +275,34 @@ void BuildGoods(MeshBuilder& b, const GoodsDesign& design, Vec3 size) {
         case GoodsForm::Dice: return BuildDice(b, design, size);
         case GoodsForm::Sleeves: return BuildHangingCarton(b, design, size);
         case GoodsForm::StarterDeck: return BuildGabledCarton(b, design, size);
-        case GoodsForm::Plush: return BuildPlush(b, design, size);
+        case GoodsForm::Plush: return BuildPlush(b, design, size, isDistant);
         case GoodsForm::Figure:
-        case GoodsForm::Statue: return BuildShowpiece(b, design, size);
+        case GoodsForm::Statue: return BuildShowpiece(b, design, size, isDistant);
     }
+}
+
+bool HasDistantForm(EItemType type) {
+    const GoodsForm form = DesignOf(type).form;
+    return form == GoodsForm::Pack || form == GoodsForm::Plush || form == GoodsForm::Figure ||
+           form == GoodsForm::Statue;
 }
 
 }  // namespace
 
 const Model& GoodsModel(EItemType type) {
     return Cached("Goods " + std::string(EnumName(type)), [type](MeshBuilder& b) {
-        BuildGoods(b, DesignOf(type), InventoryBase::GetItemData(type).colliderScale);
+        BuildGoods(b, DesignOf(type), InventoryBase::GetItemData(type).colliderScale, false);
     });
+}
+
+MeshPtr DistantGoodsMesh(EItemType type) {
+    if (!HasDistantForm(type)) return nullptr;
+    // The print is laid out alike, so the near model's material fits; the far one's own is never drawn.
+    return Cached("Distant goods " + std::string(EnumName(type)),
+                  [type](MeshBuilder& b) {
+                      BuildGoods(b, DesignOf(type), InventoryBase::GetItemData(type).colliderScale, true);
+                  })
+        .mesh;
 }
 
 Sprite GoodsIcon(EItemType type) {

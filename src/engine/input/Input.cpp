@@ -58,7 +58,7 @@ struct State {
     bool hasBeenTouched = false;
 
     Vec2 virtualStick, nextVirtualLook, virtualLook;
-    Vec2 move, easedMove;
+    Vec2 move, pushedMove, easedMove;
     Input::MoveKeys moveKeys{{KeyCode::W, KeyCode::Up},
                              {KeyCode::S, KeyCode::Down},
                              {KeyCode::A, KeyCode::Left},
@@ -73,10 +73,11 @@ bool AskKey(KeyCode key, bool Switch::*what) {
 
 const Switch& MouseButton(int button) { return state.keys.at(int(KeyCode::MouseLeft) + button); }
 
-Vec2 Stick(InputFeed::PadAxis x, InputFeed::PadAxis y) {
-    const auto read = [](InputFeed::PadAxis axis) {
+Vec2 Stick(InputFeed::PadAxis x, InputFeed::PadAxis y, bool isStretched = true) {
+    const auto read = [isStretched](InputFeed::PadAxis axis) {
         const float value = state.padAxes[int(axis)];
-        return std::abs(value) <= kDeadZone ? 0 : std::copysign(InverseLerp(kDeadZone, 1, std::abs(value)), value);
+        if (std::abs(value) <= kDeadZone) return 0.0f;
+        return isStretched ? std::copysign(InverseLerp(kDeadZone, 1, std::abs(value)), value) : value;
     };
     return {read(x), read(y)};
 }
@@ -118,6 +119,8 @@ void ReadMoveAxes() {
     const Input::MoveKeys& keys = state.moveKeys;
     const Vec2 pressed(held(keys.right) - held(keys.left), held(keys.forward) - held(keys.backward));
     state.move = glm::clamp(pressed + Input::LeftStick() + state.virtualStick, -1.0f, 1.0f);
+    const Vec2 pushed = Stick(InputFeed::PadAxis::LeftX, InputFeed::PadAxis::LeftY, false);
+    state.pushedMove = glm::clamp(pressed + pushed + state.virtualStick, -1.0f, 1.0f);
     for (int axis = 0; axis < 2; ++axis) {
         state.easedMove[axis] =
             MoveTowards(state.easedMove[axis], state.move[axis], kMoveEasePerSecond * Time::RealDelta());
@@ -168,6 +171,8 @@ float Axis(std::string_view name) {
     if (name == "Horizontal") return state.easedMove.x;
     return name == "Vertical" ? state.easedMove.y : RawAxis(name);
 }
+
+Vec2 MoveAsPushed() { return state.pushedMove; }
 
 void SetMoveKeys(MoveKeys keys) { state.moveKeys = std::move(keys); }
 

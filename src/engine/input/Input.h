@@ -61,6 +61,9 @@ Signal<bool>& PadChanged();
 float RawAxis(std::string_view name);
 /// The same, but "Horizontal" and "Vertical" ease in and out.
 float Axis(std::string_view name);
+/// "Horizontal" and "Vertical" unstretched: the left stick as far as it is pushed, 0 inside the dead zone, for
+/// thresholds that speak of the stick itself.
+Vec2 MoveAsPushed();
 
 /// The keys behind "Horizontal" and "Vertical"; at first W, A, S, D and the arrows.
 struct MoveKeys {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/net/Address.h"
+
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -42,10 +44,20 @@ private:
 
 namespace Http {
 
-/// Only http and https are spoken, also after a redirect. An empty address sends nothing and fails.
+/// Only http and https are spoken, also after a redirect, and a request for https follows only https. A request that
+/// has reached the internet is never redirected to the player's own machine or network. An empty address sends
+/// nothing and fails.
 HttpRequest Get(const std::string& address, HttpLimits limits = {});
 
 /// Moves the downloads on without waiting; called at the start of a frame.
 void Poll();
+
+/// For tests, whose servers are all on this machine: `reach` tells how far an address reaches in place of the
+/// address itself, and `certificates` (a PEM file) are trusted for https in place of the system's.
+struct TestSetup {
+    std::function<Address::Reach(const std::string& ip)> reach;
+    std::string certificates;
+};
+void SetUpForTests(TestSetup setup);
 
 }  // namespace Http

@@ -29,6 +29,7 @@ constexpr int kPausedFrameRate = 10;
 
 std::atomic<bool> isQuitRequested = false;
 bool isMinimised = false;
+std::function<bool()> closeGuard;
 int targetFrameRate = 60;
 float physicsTimeOwed = 0;
 
@@ -98,6 +99,12 @@ void Run() {
 
 void Quit() { isQuitRequested = true; }
 bool IsQuitRequested() { return isQuitRequested; }
+
+void RequestClose() {
+    if (!closeGuard || closeGuard()) Quit();
+}
+
+void SetCloseGuard(std::function<bool()> mayClose) { closeGuard = std::move(mayClose); }
 
 void ShutDown() {
     World::NotifyQuit();

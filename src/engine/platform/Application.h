@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 /// The frame loop.
 namespace Application {
 
@@ -12,6 +14,10 @@ void Run();
 /// Asks for the quit; the running frame is finished first. Safe in a signal handler.
 void Quit();
 bool IsQuitRequested();
+/// Closing the window: the quit, unless the guard keeps the game running to ask the player something first. Signals
+/// never ask.
+void RequestClose();
+void SetCloseGuard(std::function<bool()> mayClose);
 /// Tells every component of the quit, with the scene intact, and then takes everything down.
 void ShutDown();
 

@@ -1,6 +1,7 @@
 #include "engine/platform/Deployment.h"
 
 #include "engine/core/FatalError.h"
+#include "engine/core/JsonNesting.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Files.h"
 
@@ -15,7 +16,12 @@ using Json = nlohmann::json;
 Json settings;
 
 Json ReadObject(const Files::Path& file) {
-    Json parsed = Json::parse(Files::Read(file).value_or(""), nullptr, false);
+    const std::string text = Files::Read(file).value_or("");
+    if (JsonNesting::IsTooDeep(text)) {
+        throw FatalError(
+            fmt::format("The settings file {} nests deeper than {} levels.", file.string(), JsonNesting::kDeepest));
+    }
+    Json parsed = Json::parse(text, nullptr, false);
     if (parsed.is_object()) return parsed;
     throw FatalError(fmt::format("The settings file {} is missing or is not a JSON object.", file.string()));
 }

@@ -4,11 +4,13 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -45,10 +47,11 @@ bool WriteAll(int descriptor, std::string_view bytes) {
     return true;
 }
 
+/// Never through a link: one planted at the path would carry the bytes to a file of somebody else's choosing.
 bool WriteWithFlags(const Path& file, std::string_view bytes, int flags, bool flush) {
     std::error_code error;
     fs::create_directories(file.parent_path(), error);
-    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0644);
+    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | flags, 0644);
     if (descriptor < 0) return false;
     const bool isWritten = WriteAll(descriptor, bytes) && (!flush || fsync(descriptor) == 0);
     return close(descriptor) == 0 && isWritten;
@@ -70,6 +73,20 @@ const Path& DataFolder() {
 }
 
 void SetDataFolder(Path folder) { chosenDataFolder = std::move(folder); }
+
+bool LockDataFolder() {
+    static int descriptor = -1;
+    if (descriptor >= 0) return true;
+    std::error_code error;
+    fs::create_directories(DataFolder(), error);
+    // Left open: the system lets go of the lock when the program ends, also when it is killed.
+    descriptor = open((DataFolder() / "running.lock").c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (descriptor < 0 || flock(descriptor, LOCK_EX | LOCK_NB) == 0) return true;
+    const bool isHeld = errno == EWOULDBLOCK;
+    close(std::exchange(descriptor, -1));
+    return !isHeld;
+}
+
 Path DocumentsFolder() { return UserFolder("XDG_DOCUMENTS_DIR", "Documents"); }
 Path PicturesFolder() { return UserFolder("XDG_PICTURES_DIR", "Pictures"); }
 
@@ -99,15 +116,22 @@ std::optional<std::string> Read(const Path& file, size_t maxBytes) {
     return bytes;
 }
 
-bool Write(const Path& file, std::string_view bytes) { return WriteWithFlags(file, bytes, O_TRUNC, true); }
+// Whatever stood at the path goes first, so the file is always made afresh and is nobody else's, link or not.
+bool Write(const Path& file, std::string_view bytes) {
+    if (unlink(file.c_str()) != 0 && errno != ENOENT) return false;
+    return WriteWithFlags(file, bytes, O_EXCL, true);
+}
+
 bool Append(const Path& file, std::string_view bytes) { return WriteWithFlags(file, bytes, O_APPEND, false); }
 
 bool WriteAtomically(const Path& file, std::string_view bytes) {
-    const Path temporary = Path(file) += ".tmp";
+    const Path temporary = TemporaryFor(file);
     if (Write(temporary, bytes) && Rename(temporary, file)) return true;
     Remove(temporary);
     return false;
 }
+
+Path TemporaryFor(const Path& file) { return Path(file) += ".tmp"; }
 
 bool Rename(const Path& from, const Path& to) {
     std::error_code error;
@@ -119,6 +143,18 @@ bool Rename(const Path& from, const Path& to) {
 bool Remove(const Path& file) {
     std::error_code error;
     return fs::remove(file, error);
+}
+
+std::optional<Path> CreateFreshFolder(const Path& folder) {
+    constexpr int kMostTries = 100;
+    std::error_code error;
+    fs::create_directories(folder.parent_path(), error);
+    for (int number = 1; number <= kMostTries; ++number) {
+        const Path name = number == 1 ? folder : Path(folder) += fmt::format(" ({})", number);
+        if (fs::create_directory(name, error)) return name;
+        if (error) return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 }  // namespace Files

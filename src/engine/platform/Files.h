@@ -13,6 +13,9 @@ using Path = std::filesystem::path;
 /// Saves and preferences: the user's data folder, unless another was set.
 const Path& DataFolder();
 void SetDataFolder(Path folder);
+/// Claims the data folder for this program until it ends, however it ends. False when another holds it. A folder
+/// that cannot even hold the lock's file counts as claimed: no other program can save there either.
+bool LockDataFolder();
 /// The user's own folders. With a data folder set by hand they lie inside it.
 Path DocumentsFolder();
 Path PicturesFolder();
@@ -25,13 +28,18 @@ std::string ReadAsset(std::string_view name);
 bool Exists(const Path& file);
 /// Empty when it is no regular file, cannot be read, or is larger than `maxBytes`.
 std::optional<std::string> Read(const Path& file, size_t maxBytes = 256 << 20);
-/// Creates the folder if need be, and returns only when the bytes are on the disk.
+/// Creates the folder if need be, and returns only when the bytes are on the disk. The file is made afresh: what stood
+/// at its path, a link included, is removed first, and nothing is ever written through a link.
 bool Write(const Path& file, std::string_view bytes);
 /// Through a temporary file: whatever happens, the file is the old one or the new one.
 bool WriteAtomically(const Path& file, std::string_view bytes);
+/// The temporary file of `WriteAtomically`, which a program killed while writing leaves behind.
+Path TemporaryFor(const Path& file);
 bool Append(const Path& file, std::string_view bytes);
 /// Replaces `to` in one step.
 bool Rename(const Path& from, const Path& to);
 bool Remove(const Path& file);
+/// Makes a new folder at `folder`, or, where that is taken, beside it with a number added. Empty when it cannot.
+std::optional<Path> CreateFreshFolder(const Path& folder);
 
 }  // namespace Files

@@ -67,6 +67,11 @@ int Launch(int argc, char** argv, const Program& program) {
         const std::optional<LaunchOptions> options = ParseOptions(argc, argv, program);
         if (!options) return 0;
         if (!options->dataFolder.empty()) Files::SetDataFolder(options->dataFolder);
+        // Two games on one folder would write the same save slots.
+        if (!Files::LockDataFolder()) {
+            throw FatalError(
+                fmt::format("A game is already running with the data folder {}.", Files::DataFolder().string()));
+        }
         Random::Seed(options->seed.value_or(std::random_device()()));
         Deployment::Load(options->configFile);
         Preferences::Load();

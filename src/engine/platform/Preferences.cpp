@@ -1,5 +1,6 @@
 #include "engine/platform/Preferences.h"
 
+#include "engine/core/JsonNesting.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/platform/Files.h"
@@ -55,16 +56,24 @@ void RemoveAll() {
     hasChanged = true;
 }
 
-void Load() { Parse(Files::Read(File(), kLargestFile).value_or("")); }
+void Load() {
+    Files::Remove(Files::TemporaryFor(File()));  // what a killed save left
+    if (!Files::Exists(File())) return static_cast<void>(Parse("{}"));
+    const std::optional<std::string> text = Files::Read(File(), kLargestFile);
+    if (text && Parse(*text)) return;
+    Log::Error("The preferences in {} are unreadable or larger than {} MB, so the defaults are used.", File().string(),
+               kLargestFile >> 20);
+}
 
-void Parse(const std::string& text) {
+bool Parse(const std::string& text) {
     values = Json::object();
     hasChanged = false;
-    const Json parsed = Json::parse(text, nullptr, false);
-    if (!parsed.is_object()) return;
+    const Json parsed = JsonNesting::IsTooDeep(text) ? Json() : Json::parse(text, nullptr, false);
+    if (!parsed.is_object()) return false;
     for (const auto& [key, value] : parsed.items()) {
         if (value.is_primitive()) values[key] = value;
     }
+    return true;
 }
 
 void Save() {

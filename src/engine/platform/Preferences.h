@@ -17,10 +17,10 @@ void SetString(const std::string& key, const std::string& value);
 void Remove(const std::string& key);
 void RemoveAll();
 
-/// Reads the data folder's file. An unreadable one means defaults.
+/// Reads the data folder's file. An unreadable one means defaults, and is logged as an error.
 void Load();
-/// Takes the values from the file's text; anything unreadable means defaults.
-void Parse(const std::string& text);
+/// Takes the values from the file's text; anything unreadable means defaults, and false.
+bool Parse(const std::string& text);
 /// Writes now, atomically, if anything has changed.
 void Save();
 

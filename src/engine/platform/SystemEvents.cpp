@@ -116,7 +116,7 @@ void HandleWindow(const SDL_WindowEvent& event) {
 
 void HandleSystemEvent(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT: return Application::Quit();
+        case SDL_QUIT: return Application::RequestClose();
         case SDL_WINDOWEVENT: return HandleWindow(event.window);
         case SDL_KEYDOWN:
         case SDL_KEYUP: return HandleKey(event.key);

@@ -185,6 +185,8 @@ void SetTextInput(bool isWanted) {
     if (isOnDisplay) isWanted ? SDL_StartTextInput() : SDL_StopTextInput();
 }
 
+bool HasScreenKeyboard() { return isOnDisplay && SDL_HasScreenKeyboardSupport(); }
+
 std::vector<Vec2i> Resolutions() {
     std::set<std::pair<int, int>> sizes{{1024, 768}, {1280, 720}};
     for (const SDL_DisplayMode& offered : DisplayModes()) {

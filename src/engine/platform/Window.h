@@ -30,6 +30,8 @@ void SetCursor(TexturePtr picture, Vec2i hotSpot = {});
 const TexturePtr& Cursor();
 /// Switches text composition and a phone's on-screen keyboard.
 void SetTextInput(bool isWanted);
+/// The system brings up a keyboard of its own for text input, as a phone does.
+bool HasScreenKeyboard();
 
 /// Smallest first.
 std::vector<Vec2i> Resolutions();

@@ -21,6 +21,14 @@ void AddFace(std::vector<Vertex>& vertices, std::vector<uint32_t>& indices, Vec3
     for (uint32_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
 }
 
+// What some eye in the octant round `centre` that `side` gives (a sign for each axis) can see the front of. The front
+// of a triangle faces away from the whole octant only if it faces away from its corner, the centre.
+bool CanFaceOctant(Vec3 a, Vec3 b, Vec3 c, Vec3 centre, Vec3 side) {
+    const Vec3 front = glm::cross(b - a, c - a);
+    const bool isOpenToOctant = glm::any(glm::greaterThan(front * side, Vec3(0)));
+    return isOpenToOctant || glm::dot(front, centre - a) > 0;
+}
+
 MeshPtr Faces(std::initializer_list<Vec3> normals, float distance) {
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
@@ -78,6 +86,29 @@ void Mesh::Reshape(const std::vector<Vertex>& vertices) {
     m_Hull = nullptr;
     m_BroadTriangles.emplace();  // What moves hides nothing for long.
     m_IsReshaped = true;
+}
+
+Mesh& Mesh::FacingFrom(Vec3 eye) {
+    if (m_IsReshaped) return *this;
+    const Vec3 centre = m_Bounds.Center();
+    const glm::bvec3 isBeyond = glm::greaterThan(eye, centre);
+    MeshPtr& facing = m_Facing[int(isBeyond.x) | int(isBeyond.y) << 1 | int(isBeyond.z) << 2];
+    if (facing) return *facing;
+
+    const Vec3 side = glm::mix(Vec3(-1), Vec3(1), isBeyond);
+    std::vector<uint32_t> indices;
+    std::vector<SubMesh> parts;
+    for (const SubMesh& part : m_SubMeshes) {
+        const auto first = uint32_t(indices.size());
+        for (uint32_t i = part.firstIndex; i + 2 < part.firstIndex + part.indexCount; i += 3) {
+            const Vec3 a = m_Vertices[m_Indices[i]].position, b = m_Vertices[m_Indices[i + 1]].position;
+            if (!CanFaceOctant(a, b, m_Vertices[m_Indices[i + 2]].position, centre, side)) continue;
+            indices.insert(indices.end(), m_Indices.begin() + i, m_Indices.begin() + i + 3);
+        }
+        parts.push_back({first, uint32_t(indices.size()) - first});
+    }
+    facing = Create(m_Vertices, std::move(indices), std::move(parts));
+    return *facing;
 }
 
 Mesh& Mesh::Hull() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -68,6 +69,9 @@ public:
 
     // For the renderer: the same triangles with normals that agree at corners, so that they swell without gaps.
     Mesh& Hull();
+    // Without the triangles that face away from every eye on that side of the centre along all three axes, so that
+    // what culling would drop is never sent. `eye` is in the mesh's own space. A reshaped mesh comes whole.
+    Mesh& FacingFrom(Vec3 eye);
     const std::vector<BroadTriangle>& BroadTriangles();
     GpuMesh& Upload();
 
@@ -77,6 +81,7 @@ private:
     std::vector<SubMesh> m_SubMeshes;
     MeshBounds m_Bounds;
     MeshPtr m_Hull;
+    std::array<MeshPtr, 8> m_Facing;
     std::optional<std::vector<BroadTriangle>> m_BroadTriangles;
     std::unique_ptr<GpuMesh> m_Gpu;
     bool m_IsReshaped = false;

@@ -8,7 +8,9 @@ namespace {
 
 constexpr int kOverEverything = 10000;
 constexpr float kChoiceHeight = 44;
-constexpr float kMostChoicesShown = 6.5f;  // the half shows that there are more
+// A list of up to this many is shown whole; a longer one shows half of the row after them, so that it is seen to
+// scroll.
+constexpr int kMostChoicesShown = 8;
 constexpr float kPopupPadding = 6;
 constexpr float kArrowSize = 20;
 constexpr float kSidePadding = 14;
@@ -66,7 +68,8 @@ void Dropdown::Open() {
     kit::Group(canvas, "Outside").Events().click.Add(this, [this](const PointerEvent&) { Close(); });
 
     const Rect own{ScreenRect().min / canvas.Scale(), ScreenRect().max / canvas.Scale()};
-    const float height = std::min(float(m_Options.size()), kMostChoicesShown) * kChoiceHeight + 2 * kPopupPadding;
+    const float rows = Count(m_Options) <= kMostChoicesShown ? float(Count(m_Options)) : kMostChoicesShown - 0.5f;
+    const float height = rows * kChoiceHeight + 2 * kPopupPadding;
     const float below = own.min.y - kPopupPadding - height;
     const float bottom = below >= 0 ? below : std::min(own.max.y + kPopupPadding, canvas.GetSize().y - height);
     Image& panel = kit::Panel(canvas).SetColor(Theme::kCard).Rounded(Theme::kControlRadius).Border(2, Theme::kLine);

@@ -115,15 +115,14 @@ void TextField::ReadKeyboard() {
 bool TextField::Accepts(char32_t character) const {
     if (m_Text.size() >= m_Limit) return false;
     if (m_Content == Content::Any) return character >= ' ' && character != 0x7F;
-    if (character == '.') return m_Content == Content::Decimal && m_Text.find('.') == m_Text.npos;
+    // Both separators stay as typed: whichever comes last is the decimal point, the others group thousands.
+    if (character == '.' || character == ',') return m_Content == Content::Decimal;
     return character >= '0' && character <= '9';
 }
 
 void TextField::Type(std::u32string_view typed) {
     for (char32_t character : typed) {
         if (m_IsAllSelected) Erase(true);
-        // The keypad gives a comma in many countries.
-        if (character == ',' && m_Content == Content::Decimal) character = '.';
         if (Accepts(character)) m_Text.insert(m_Caret++, 1, character);
     }
 }

@@ -1,5 +1,7 @@
 #include "game/ads/AdDocuments.h"
 
+#include "engine/core/JsonNesting.h"
+
 #include <nlohmann/json.hpp>
 
 namespace AdDocuments {
@@ -9,7 +11,8 @@ using Json = nlohmann::json;
 
 constexpr size_t kLongestTitle = 200;
 
-Json Parse(std::string_view text) { return Json::parse(text, nullptr, false); }
+// Also what a promotion's settings file keeps of a download.
+Json Parse(std::string_view text) { return JsonNesting::IsTooDeep(text) ? Json() : Json::parse(text, nullptr, false); }
 
 std::optional<std::string> StringOf(const Json& object, const char* name) {
     const auto found = object.find(name);

@@ -1,5 +1,7 @@
 #include "game/ads/AdvertCover.h"
 
+#include <algorithm>
+
 #include "engine/ui/Canvas.h"
 #include "game/player/ControllerScreenUIExtManager.h"
 #include "game/player/ControllerScreenUIExtension.h"

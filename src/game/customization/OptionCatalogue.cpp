@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/JsonNesting.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Preferences.h"
@@ -27,7 +28,7 @@ void CharacterCustomization::Load() { FromJson(Preferences::GetString(kPreferenc
 void CharacterCustomization::ToJson() const { Log::Info("{}", JsonText(*this)); }
 
 void CharacterCustomization::FromJson(const std::string& json) {
-    const Json record = Json::parse(json, nullptr, false);
+    const Json record = JsonNesting::IsTooDeep(json) ? Json() : Json::parse(json, nullptr, false);
     const auto choices = record.find(kChoices);
     if (choices == record.end() || !choices->is_object()) return;
     if (!std::all_of(choices->begin(), choices->end(), [](const Json& id) { return id.is_string(); })) return;

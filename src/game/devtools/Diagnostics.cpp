@@ -1,5 +1,7 @@
 #include "game/devtools/Diagnostics.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 
 namespace {

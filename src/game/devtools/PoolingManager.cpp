@@ -1,5 +1,7 @@
 #include "game/devtools/PoolingManager.h"
 
+#include <algorithm>
+
 #include "game/frame/effects/FollowObject.h"
 
 namespace {

@@ -16,6 +16,7 @@
 #include "game/frame/GameInstance.h"
 #include "game/frame/LoadingScreen.h"
 #include "game/frame/SoundManager.h"
+#include "game/frame/UnreadableSaveNotice.h"
 #include "game/management/RestockManager.h"
 #include "game/persistence/CPlayerData.h"
 #include "game/persistence/CSaveLoad.h"
@@ -172,10 +173,31 @@ void CGameManager::LoadData() {
 void CGameManager::LoadBackupData(int slotIndex) {
     if (!CSaveLoad::LoadBackup(slotIndex)) {
         Log::Info("No save found, start new data");
+        if (CSaveLoad::HasAnyFile(slotIndex)) return StartNewGameBesideUnreadable(slotIndex);
         return StartNewGame();
     }
     Log::Info("Load backup save data slotIndex {}", slotIndex);
     CGameData::instance.PropagateLoadData(*CSaveLoad::m_SavedGame);
+}
+
+// The new game would be saved over whatever files the slot still has, so they go first, and the player hears where.
+// Files that cannot be moved keep the new game from being saved at all.
+void CGameManager::StartNewGameBesideUnreadable(int slotIndex) {
+    const std::optional<Files::Path> folder = CSaveLoad::SetAsideUnreadable(slotIndex);
+    if (folder) {
+        Log::Warning("No copy of save slot {} could be read; its files are kept in {}", slotIndex, folder->string());
+    } else {
+        Log::Error("No copy of save slot {} could be read, and its files could not be moved aside", slotIndex);
+    }
+    const auto start = [this, isKept = folder.has_value()] {
+        StartNewGame();
+        GameInstance::m_HasLoadingError = !isKept;
+    };
+    UnreadableSaveNotice* notice = UnreadableSaveNotice::Find();
+    if (!notice) return start();
+    // The shop stays covered until the new game is in; starting it lifts the cover.
+    LoadingScreen::OpenScreen();
+    notice->Open(folder, start);
 }
 
 bool CGameManager::MaySave() const {

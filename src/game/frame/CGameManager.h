@@ -99,6 +99,7 @@ private:
     Routine LoadLobbySceneAsync(std::string sceneName);
     Routine LoadDelay();
     void StartNewGame();
+    void StartNewGameBesideUnreadable(int slotIndex);
     bool MaySave() const;
     void TakeScreenshot() const;
     void CPlayer_OnChangeScene(const CEventPlayer_ChangeScene&) {}

@@ -115,14 +115,17 @@ void SaveLoadGameSlotSelectScreen::CloseConfirmOverwriteSaveScreen() {
     SoundManager::GenericMenuClose();
 }
 
+// The panel shows in any case, and says in words when the game was not saved, whether refused or failed.
 void SaveLoadGameSlotSelectScreen::SaveChosenSlot() {
-    if (!CGameManager::Instance()->SaveShop(m_CurrentSaveSlotIndex)) return SoundManager::GenericCancel();
-    SoundManager::GenericLightTap();
-    StartRoutine(DelaySavingGame());
+    const bool isSaved = CGameManager::Instance()->SaveShop(m_CurrentSaveSlotIndex);
+    isSaved ? SoundManager::GenericLightTap() : SoundManager::GenericCancel();
+    StartRoutine(DelaySavingGame(isSaved));
 }
 
-Routine SaveLoadGameSlotSelectScreen::DelaySavingGame() {
+Routine SaveLoadGameSlotSelectScreen::DelaySavingGame(bool isSaved) {
     m_IsSavingGame = true;
+    m_SavingText->SetActive(isSaved);
+    m_NotSavedText->SetActive(!isSaved);
     m_SavingGameScreen->SetActive(true);
     co_await RealSeconds(kSavingPanelSeconds);
     m_SavingGameScreen->SetActive(false);

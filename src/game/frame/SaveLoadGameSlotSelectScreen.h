@@ -30,6 +30,9 @@ public:
     Ref<Node> m_LoadGameText;
     Ref<Node> m_SaveGameText;
     Ref<Node> m_SavingGameScreen;
+    // Inside the saving panel: what it says when the save went through, and when it did not.
+    Ref<Node> m_SavingText;
+    Ref<Node> m_NotSavedText;
     // By slot.
     std::vector<Ref<SaveLoadSlotPanelUI>> m_SaveLoadSlotPanelUIList;
 
@@ -40,7 +43,7 @@ private:
     bool IsBusy() const { return m_IsSavingGame || m_IsOpeningLevel; }
     void LoadChosenSlot();
     void SaveChosenSlot();
-    Routine DelaySavingGame();
+    Routine DelaySavingGame(bool isSaved);
 
     bool m_IsOpeningLevel = false;
     bool m_IsSavingGame = false;

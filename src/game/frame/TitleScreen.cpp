@@ -9,8 +9,10 @@
 #include "game/ads/phone/StoreLinks.h"
 #include "game/frame/CGameManager.h"
 #include "game/frame/DoLoading.h"
+#include "game/frame/Events.h"
 #include "game/frame/SaveLoadGameSlotSelectScreen.h"
 #include "game/frame/SoundManager.h"
+#include "game/frame/UnreadableSaveNotice.h"
 #include "game/management/SettingScreen.h"
 #include "game/persistence/CSaveLoad.h"
 #include "game/player/ControllerScreenUIExtManager.h"
@@ -70,10 +72,27 @@ void TitleScreen::OnPressStartGame() {
 void TitleScreen::OnPressConfirmOverwrite() {
     if (m_IsOpeningLevel) return;
     // The question has promised to keep the old game.
+    if (!CSaveLoad::HasReadableGame(CSaveLoad::kAutoSaveSlot)) return KeepUnreadableAutoSave();
     if (!CSaveLoad::AutoSaveMoveToEmptySaveSlot()) return SoundManager::GenericCancel();
     SoundManager::GenericLightTap();
     OpenShop(CGameManager::kNewGame);
     ControllerScreenUIExtManager::OnCloseScreen(m_ControllerScreenUIExtension_OverwriteSaveScreen);
+}
+
+// No slot can take an auto-save that no copy can read, so its files go aside, where the new game cannot save over them.
+void TitleScreen::KeepUnreadableAutoSave() {
+    const std::optional<std::filesystem::path> folder = CSaveLoad::SetAsideUnreadable(CSaveLoad::kAutoSaveSlot);
+    if (!folder) {
+        CEventManager::QueueEvent(CEventPlayer_OnSaveStatusUpdated(false, false));
+        return SoundManager::GenericCancel();
+    }
+    SoundManager::GenericLightTap();
+    m_IsOpeningLevel = true;
+    m_ConfirmOverwriteSaveScreen->SetActive(false);
+    ControllerScreenUIExtManager::OnCloseScreen(m_ControllerScreenUIExtension_OverwriteSaveScreen);
+    UnreadableSaveNotice* notice = UnreadableSaveNotice::Find();
+    if (!notice) return OpenShop(CGameManager::kNewGame);
+    notice->Open(folder, [this] { OpenShop(CGameManager::kNewGame); });
 }
 
 void TitleScreen::OnPressCloseOverwrite() {

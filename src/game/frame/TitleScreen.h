@@ -37,6 +37,7 @@ public:
 private:
     void WhenStarted() override;
     void OpenShop(int loadGameIndex);
+    void KeepUnreadableAutoSave();
     Routine ApplySettings();
     Routine ShowBannerTutorial();
 

@@ -1,5 +1,7 @@
 #include "game/management/MarketListing.h"
 
+#include "engine/platform/Locale.h"
+
 #include "game/persistence/CPlayerData.h"
 #include "game/persistence/InventoryBase.h"
 #include "game/persistence/ListLookup.h"
@@ -37,6 +39,9 @@ MarketListing MarketListing::OfCard(int cardIndex, ECardExpansionType expansionT
     if (!monster || !history) return listing;
 
     listing.name = monster->GetName() + " - " + CPlayerData::GetFullCardTypeName(listing.card);
+    // A ghost comes white and black, alike in all else, so the list says which.
+    if (expansionType == ECardExpansionType::Ghost)
+        listing.name += fmt::format(" ({})", Tr(isDestiny ? "Black" : "White"));
     listing.price = CPlayerData::GetCardMarketPrice(listing.card);
     for (const float percent : *history) {
         listing.pastPrices.push_back(

@@ -35,7 +35,12 @@ void ResumeTimeAndSound() {
 void PauseScreen::OpenScreen() {
     if (!Find() || IsLoading()) return;
     if (IsShown()) return CloseScreen();
-    PauseScreen& self = *Find();
+    Find()->ShowPaused();
+    AdsManager::Interstitial_Ad();
+}
+
+void PauseScreen::ShowPaused() {
+    PauseScreen& self = *this;
     InteractionPlayerController& player = *InteractionPlayerController::Instance();
     self.m_IsCameraEnabled = player.m_CameraController->IsEnabled();
     self.m_IsCrosshairVisible = CenterDot::Find() && CenterDot::Find()->m_DotImage->IsActive();
@@ -46,8 +51,16 @@ void PauseScreen::OpenScreen() {
     SoundManager::MuteAllSound();
     ControllerScreenUIExtManager::OnOpenScreen(self.m_ControllerScreenUIExtension);
     Device::ReleaseUnusedMemory();
-    AdsManager::Interstitial_Ad();
     Time::SetScale(kPausedTimeScale);
+}
+
+bool PauseScreen::MayCloseWindow() {
+    PauseScreen* self = Find();
+    if (!self || IsLoading() || self->m_UnsavedQuestion->IsActive()) return true;
+    if (CGameManager::Instance()->SaveShop(CSaveLoad::kAutoSaveSlot)) return true;
+    if (!IsShown()) self->ShowPaused();
+    self->AskBeforeLeaving(Exit::Quit);
+    return false;
 }
 
 void PauseScreen::CloseScreen() {
@@ -86,8 +99,15 @@ void PauseScreen::OnPressBackMenu() { SaveAndLeave(Exit::Title); }
 void PauseScreen::OnPressQuit() { SaveAndLeave(Exit::Quit); }
 
 void PauseScreen::SaveAndLeave(Exit exit) {
+    if (CGameManager::Instance()->SaveShop(CSaveLoad::kAutoSaveSlot)) {
+        m_Exit = exit;
+        return Leave();
+    }
+    AskBeforeLeaving(exit);
+}
+
+void PauseScreen::AskBeforeLeaving(Exit exit) {
     m_Exit = exit;
-    if (CGameManager::Instance()->SaveShop(CSaveLoad::kAutoSaveSlot)) return Leave();
     SoundManager::GenericCancel();
     m_UnsavedQuestion->SetActive(true);
     ControllerScreenUIExtManager::OnOpenScreen(m_UnsavedQuestionUIExtension);

@@ -18,6 +18,9 @@ public:
     /// Closes only the save slots, the settings or the question, if one of them lies on top.
     static void CloseScreen();
     static bool IsShown() { return Find() && Find()->m_ScreenGrp->IsActive(); }
+    // Whether closing the window may quit now. In the shop it saves first, and when that fails it keeps the game
+    // running and asks, as the menu's Quit does; closing the window while it asks leaves unsaved.
+    static bool MayCloseWindow();
 
     void OnPressSetting();
     void OpenLoadGameSlotScreen();
@@ -39,7 +42,9 @@ public:
 private:
     enum class Exit { Title, Quit };
 
+    void ShowPaused();
     void SaveAndLeave(Exit exit);
+    void AskBeforeLeaving(Exit exit);
     void Leave();
     void CloseUnsavedQuestion();
 

@@ -1,5 +1,7 @@
 #include "game/management/RentBillScreen.h"
 
+#include <algorithm>
+
 #include "engine/platform/Locale.h"
 #include "engine/ui/Label.h"
 #include "game/frame/Events.h"

@@ -1,5 +1,9 @@
 #include "game/persistence/CSaveLoad.h"
 
+#include <fmt/chrono.h>
+
+#include <ctime>
+
 #include "engine/platform/Files.h"
 #include "game/frame/Events.h"
 #include "game/persistence/NumberRepairs.h"
@@ -131,6 +135,24 @@ bool CSaveLoad::HasSaveFile(int saveloadSlotIndex) {
     return Files::Exists(SlotPath(saveloadSlotIndex)) || Files::Exists(JsonPath(saveloadSlotIndex));
 }
 
+bool CSaveLoad::HasReadableGame(int slotIndex) {
+    return ReadSlot(slotIndex).has_value() || ReadGame(BackupPath(slotIndex)).has_value();
+}
+
+bool CSaveLoad::HasAnyFile(int slotIndex) { return HasSaveFile(slotIndex) || Files::Exists(BackupPath(slotIndex)); }
+
+std::optional<Path> CSaveLoad::SetAsideUnreadable(int slotIndex) {
+    const std::string name =
+        fmt::format("Slot {} of {:%Y-%m-%d %H.%M.%S}", slotIndex, fmt::localtime(std::time(nullptr)));
+    const std::optional<Path> folder = Files::CreateFreshFolder(InDataFolder("Unreadable saves") / name);
+    if (!folder) return std::nullopt;
+    bool isKept = true;
+    for (const Path& file : {SlotPath(slotIndex), JsonPath(slotIndex), BackupPath(slotIndex)}) {
+        if (Files::Exists(file)) isKept = Files::Rename(file, *folder / file.filename()) && isKept;
+    }
+    return isKept ? folder : std::nullopt;
+}
+
 bool CSaveLoad::AutoSaveMoveToEmptySaveSlot() {
     int slot = kAutoSaveSlot + 1;
     while (slot < kSlotCount && (HasSaveFile(slot) || Files::Exists(BackupPath(slot)))) ++slot;
@@ -140,6 +162,17 @@ bool CSaveLoad::AutoSaveMoveToEmptySaveSlot() {
     std::optional<CGameData> game = ReadSlot(kAutoSaveSlot);
     if (!game) game = ReadGame(BackupPath(kAutoSaveSlot));
     return !game || WriteOrReport(SlotPath(slot), ToBinary(*game));
+}
+
+void CSaveLoad::RemoveLeftovers() {
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        Files::Remove(TempPath(slot));
+        for (const Path& file : {SlotPath(slot), JsonPath(slot), BackupPath(slot)}) {
+            Files::Remove(Files::TemporaryFor(file));
+        }
+    }
+    Files::Remove(Files::TemporaryFor(SettingPath()));
+    Files::Remove(Files::TemporaryFor(CloudPath()));
 }
 
 void CSaveLoad::Delete() { Files::Remove(InDataFolder(kFileName)); }

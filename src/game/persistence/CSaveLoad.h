@@ -24,11 +24,21 @@ public:
     static bool LoadBackup(int slotIndex);         // backup into m_SavedGame
     static bool LoadSavedSlotData(int slotIndex);  // like Load, else the backup, into m_SavedGameBackup
     static bool HasSaveFile(int saveloadSlotIndex);
+    // Whether the slot file, the copy or the backup reads as a game.
+    static bool HasReadableGame(int slotIndex);
+    // Whether any of the slot's three files is there, readable or not.
+    static bool HasAnyFile(int slotIndex);
+    // Moves the slot's files into a folder of their own, where no save reaches them, and gives that folder. For a slot
+    // that no copy could be read from, which would otherwise be saved over by the new game. Empty when they could not
+    // all be moved.
+    static std::optional<std::filesystem::path> SetAsideUnreadable(int slotIndex);
 
     // Keeps the auto-save in the first unused slot, before a new game overwrites it. False when the copy failed.
     static bool AutoSaveMoveToEmptySaveSlot();
     static void Delete();
     static void DeleteBackup();
+    // The temporary files of a save that was killed halfway. Only while no other game can be saving here.
+    static void RemoveLeftovers();
 
     static std::optional<std::string> GetLocalSaveFileAsByteArray();
     static void LoadCloudFile(std::string_view bytes);

@@ -1,6 +1,7 @@
 #include "game/persistence/ContentEntry.h"
 
 #include "engine/core/FatalError.h"
+#include "engine/core/JsonNesting.h"
 #include "engine/core/Lists.h"
 
 #include <fmt/core.h>
@@ -11,6 +12,8 @@
 using Json = nlohmann::json;
 
 ContentEntry ContentEntry::Parse(const std::string& file, const std::string& text) {
+    if (JsonNesting::IsTooDeep(text))
+        throw FatalError(fmt::format("{} nests deeper than {} levels.", file, JsonNesting::kDeepest));
     try {
         return {std::make_shared<const Json>(Json::parse(text)), file};
     } catch (const Json::exception& failure) {

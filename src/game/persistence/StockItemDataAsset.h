@@ -33,6 +33,7 @@ struct ItemData {
 
 struct ItemMeshData {
     ArtSlot<MeshPtr> mesh;
+    ArtSlot<MeshPtr> meshDistant;  // with the same material, or null
     ArtSlot<MaterialPtr> material;
     ArtSlot<MeshPtr> meshSecondary;
     ArtSlot<MaterialPtr> materialSecondary;

@@ -21,6 +21,7 @@ struct TextDataAsset {
     std::vector<ArtSlot<MaterialPtr>> m_CurrencyMaterialList;  // by EMoneyCurrencyType
     std::vector<PriceChangeTypeText> m_PriceChangeTypeTextList;
     std::vector<ArtSlot<Sprite>> m_PadCtrlBtnSpriteList;  // by EGamepadControlBtn
+    ArtSlot<Sprite> m_PadPointerSprite;                   // the stick that steers the pad's pointer at a counter
     ArtSlot<Sprite> m_QuestionMarkImage;
 
     std::string GetRandomName() const;

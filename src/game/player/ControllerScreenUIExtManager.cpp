@@ -1,6 +1,10 @@
 #include "game/player/ControllerScreenUIExtManager.h"
 
+#include "engine/input/Input.h"
+#include "engine/platform/Window.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/TextField.h"
+#include "engine/ui/Ui.h"
 #include "game/player/ControllerButton.h"
 #include "game/player/ControllerScreenUIExtension.h"
 #include "game/player/ControllerSelectorUIGrp.h"
@@ -43,17 +47,31 @@ void ControllerScreenUIExtManager::FollowStack() {
     if (top) top->OnCloseChildScreen();
 }
 
+// A machine without a keyboard of its own gets the pad's, for a field that a finger has tapped.
+void ControllerScreenUIExtManager::OfferKeyboardToFinger() {
+    TextField* field = TextField::Focused();
+    if (!field || Window::HasScreenKeyboard() || !m_VirtualKeyboardScreenUI) return;
+    if (m_VirtualKeyboardScreenUI->IsScreenOpen()) return;
+    for (const Touch& touch : Input::Touches()) {
+        const Widget* tapped = touch.ended ? Ui::WidgetAt(touch.position) : nullptr;
+        if (!tapped || tapped->GetNode().GetInParents<TextField>() != field) continue;
+        return StartVirtualKeyboard(field->Accepted() == TextField::Content::Any ? field->Text() : "", *field);
+    }
+}
+
 void ControllerScreenUIExtManager::LateUpdate() {
+    OfferKeyboardToFinger();
     FollowStack();
     if (!m_CurrentCtrlScreenUIExt) return;
     if (m_TimeSkipUpdate > 0) {
         m_TimeSkipUpdate -= Time::RealDelta();
-    } else if (InputManager::m_IsControllerActive) {
-        m_CurrentCtrlScreenUIExt->RunUpdate();
-    } else if (InputManager::GetGamepadControlBtnEnum() != EGamepadControlBtn::None) {
-        // The first press only brings the highlight up.
+        return;
+    }
+    // The press that takes the pad up again acts too, on the selection that it brings into view.
+    if (InputManager::GetGamepadControlBtnEnum() != EGamepadControlBtn::None) {
         InputManager::SetGamepadControllerActive(true);
     }
+    if (InputManager::m_IsControllerActive) m_CurrentCtrlScreenUIExt->RunUpdate();
 }
 
 void ControllerScreenUIExtManager::SetControllerActive(bool /*isActive*/) {

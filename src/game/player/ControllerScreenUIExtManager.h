@@ -32,6 +32,7 @@ private:
     // Late, so that the world has had its look at a press before that press closes a screen.
     void LateUpdate() override;
     void FollowStack();
+    void OfferKeyboardToFinger();
 
     bool m_IsStickLocked = false;
     Ref<ControllerScreenUIExtension> m_CurrentCtrlScreenUIExt;

@@ -34,7 +34,23 @@ constexpr EGameAction kMoveActions[] = {
     EGameAction::MoveLeft,    EGameAction::MoveLeftAlt,    EGameAction::MoveRight,    EGameAction::MoveRightAlt,
 };
 
-float StickAxis(int index) { return Input::RawAxis(index == 0 ? "Horizontal" : "Vertical"); }
+float DpadAxis(int index) {
+    const auto held = [](PadButton button) { return float(Input::PadHeld(button)); };
+    return index == 0 ? held(PadButton::DpadRight) - held(PadButton::DpadLeft)
+                      : held(PadButton::DpadUp) - held(PadButton::DpadDown);
+}
+
+// The thresholds speak of the stick as far as it is pushed, not of the walking axis that the dead zone stretches. The
+// d-pad steers menus as the stick does.
+float StickAxis(int index) {
+    const float stick = Input::MoveAsPushed()[index != 0];
+    return Clamp(stick + DpadAxis(index), -1, 1);
+}
+
+bool IsDpadPressed() {
+    return Input::PadDown(PadButton::DpadLeft) || Input::PadDown(PadButton::DpadRight) ||
+           Input::PadDown(PadButton::DpadUp) || Input::PadDown(PadButton::DpadDown);
+}
 
 }  // namespace
 
@@ -80,7 +96,7 @@ void InputManager::LateUpdate() {
 void InputManager::DetectMode() {
     if (!m_IsControllerActive) {
         const bool isStickMoved = Input::LeftStick() != Vec2(0) || Input::RightStick() != Vec2(0);
-        if (Input::HasPad() && isStickMoved) SetGamepadControllerActive(true);
+        if (Input::HasPad() && (isStickMoved || IsDpadPressed())) SetGamepadControllerActive(true);
     } else if (Input::KeyDown(KeyCode::MouseLeft) || Input::KeyDown(KeyCode::MouseRight) ||
                std::ranges::any_of(kMoveActions, GetKeyDownAction)) {
         SetGamepadControllerActive(false);

@@ -1,5 +1,7 @@
 // Loading, showing and changing the binds.
 
+#include <algorithm>
+
 #include "engine/input/Input.h"
 #include "game/persistence/CSaveLoad.h"
 #include "game/player/InputManager.h"

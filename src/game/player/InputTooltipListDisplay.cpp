@@ -1,6 +1,8 @@
 #include "game/player/InputTooltipListDisplay.h"
 
 #include "engine/core/Lists.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Locale.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetGroup.h"
 #include "game/ads/AdsManager.h"
@@ -8,10 +10,13 @@
 #include "game/frame/CGameManager.h"
 #include "game/frame/Events.h"
 #include "game/frame/SoundManager.h"
+#include "game/management/EndOfDayReportScreen.h"
 #include "game/management/PauseScreen.h"
+#include "game/persistence/InventoryBase.h"
 #include "game/player/InputManager.h"
 #include "game/player/InputTooltipUI.h"
 #include "game/player/InteractionPlayerController.h"
+#include "game/player/PadPointer.h"
 #include "game/tutorial/TutorialHandler.h"
 
 namespace {
@@ -19,14 +24,27 @@ namespace {
 constexpr float kControlsFadeSeconds = 0.3f;
 constexpr float kBoxButtonSpacing = 50;
 
+/// The pad's pointer at a counter is steered by the right stick, which no bind names.
+constexpr EGameAction kPadPointer = PadPointer::kHintAction;
+
+// Once a finger has touched the screen, hints are buttons that show the action alone.
+bool IsTouchMode() { return Input::HasBeenTouched() && !InputManager::m_IsControllerActive; }
+
 int CountBinds(EGameAction action) {
-    return InputManager::m_IsControllerActive ? Count(InputManager::GetActionBindedGamepadBtnList(action))
-                                              : Count(InputManager::GetActionBindedKeyList(action));
+    if (action == kPadPointer) return InputManager::m_IsControllerActive ? 1 : 0;
+    if (InputManager::m_IsControllerActive) return Count(InputManager::GetActionBindedGamepadBtnList(action));
+    const int keys = Count(InputManager::GetActionBindedKeyList(action));
+    return IsTouchMode() ? std::min(keys, 1) : keys;
 }
 
 void WriteBind(InputTooltipUI& tooltip, EGameAction action, int bindIndex, bool isHold) {
     const std::string name = InputManager::GetActionName(action);
-    if (InputManager::m_IsControllerActive) {
+    if (action == kPadPointer) {
+        tooltip.SetGamepadPictureTooltip(action, InventoryBase::Texts().m_PadPointerSprite.Get(),
+                                         Tr("Move the pointer"));
+    } else if (IsTouchMode()) {
+        tooltip.SetTouchInputTooltip(action, InputManager::GetActionBindedKeyList(action)[bindIndex], name, isHold);
+    } else if (InputManager::m_IsControllerActive) {
         tooltip.SetGamepadInputTooltip(action, InputManager::GetActionBindedGamepadBtnList(action)[bindIndex], name,
                                        isHold);
     } else {
@@ -46,6 +64,10 @@ void InputTooltipListDisplay::WhenDisabled() {
     CEventManager::RemoveListener(this, &InputTooltipListDisplay::OnGameDataFinishLoaded);
     CEventManager::RemoveListener(this, &InputTooltipListDisplay::OnLanguageChanged);
     CEventManager::RemoveListener(this, &InputTooltipListDisplay::OnKeybindChanged);
+}
+
+void InputTooltipListDisplay::Update() {
+    if (m_HintCorner) m_HintCorner->SetActive(!PauseScreen::IsShown() && !EndOfDayReportScreen::IsActive());
 }
 
 void InputTooltipListDisplay::Init() {

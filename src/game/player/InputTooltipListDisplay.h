@@ -39,6 +39,8 @@ public:
     void ShowAdsPanel();
     void RateUs();
 
+    /// Holds every hint; out of sight while the pause menu or the day's report covers the game.
+    Ref<Node> m_HintCorner;
     /// Children of `m_ActiveLayoutParent`, hidden while idle.
     std::vector<Ref<InputTooltipUI>> m_InputTooltipUIPool;
     Ref<Node> m_ActiveLayoutParent;
@@ -63,6 +65,7 @@ private:
     };
 
     void WhenCreated() override { ClearTooltip(); }
+    void Update() override;
     void WhenEnabled() override;
     void WhenDisabled() override;
     void OnGameDataFinishLoaded(const CEventPlayer_GameDataFinishLoaded&) { Init(); }

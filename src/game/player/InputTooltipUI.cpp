@@ -18,6 +18,10 @@ void ShowPicture(Image& image, const Sprite& picture) {
 
 Sprite IconNamed(std::string_view name) { return name.empty() ? Sprite() : Icons::Get(name); }
 
+constexpr float kIconSize = 28;
+/// Pad pictures carry letters, which have to be read.
+constexpr float kPadPictureSize = 34;
+
 std::string_view MouseIconOf(KeyCode key, bool isHold) {
     if (key == KeyCode::MouseLeft) return isHold ? "mouse_hold" : "mouse_left";
     return key == KeyCode::MouseRight ? "mouse_right" : "";
@@ -41,6 +45,7 @@ void InputTooltipUI::SetInputTooltip(EGameAction action, KeyCode keycode, const 
     ShowPicture(*m_MouseImage, IconNamed(MouseIconOf(keycode, isHold)));
     m_KeycodeText->SetText(InputManager::GetKeycodeName(keycode));
     m_KeycodeText->SetActive(!m_MouseImage->IsActive());
+    m_KeyImage->Size(kIconSize, kIconSize);
     ShowPicture(*m_KeyImage, IconNamed(InputManager::GetActionImage(action)));
 }
 
@@ -57,7 +62,31 @@ void InputTooltipUI::SetGamepadInputTooltip(EGameAction action, EGamepadControlB
     m_KeycodeText->SetText("");
     Log::Info("Sprite Found :{}", m_KeycodeText->GetNode().Name());
     const auto& pictures = InventoryBase::Texts().m_PadCtrlBtnSpriteList;
-    ShowPicture(*m_KeyImage, IsIndexOf(pictures, int(button)) ? pictures[int(button)].Get() : Sprite());
+    ShowPadPicture(IsIndexOf(pictures, int(button)) ? pictures[int(button)].Get() : Sprite());
+}
+
+void InputTooltipUI::SetTouchInputTooltip(EGameAction action, KeyCode keycode, const std::string& actionName,
+                                          bool isHold) {
+    SetAction(action, actionName, isHold);
+    m_KeyCode = keycode;
+    ADD_Key_To_Btn();
+    m_KeyCap->SetActive(false);
+    m_KeyImage->Size(kIconSize, kIconSize);
+    ShowPicture(*m_KeyImage, IconNamed(InputManager::GetActionImage(action)));
+}
+
+void InputTooltipUI::SetGamepadPictureTooltip(EGameAction action, const Sprite& picture,
+                                              const std::string& actionName) {
+    SetAction(action, actionName, false);
+    m_KeyCode = KeyCode::None;
+    ADD_Key_To_Btn();
+    m_KeyCap->SetActive(false);
+    ShowPadPicture(picture);
+}
+
+void InputTooltipUI::ShowPadPicture(const Sprite& picture) {
+    m_KeyImage->Size(kPadPictureSize, kPadPictureSize);
+    ShowPicture(*m_KeyImage, picture);
 }
 
 void InputTooltipUI::ADD_Key_To_Btn() {

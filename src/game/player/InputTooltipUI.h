@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/UiFwd.h"
 #include "game/persistence/Keybinds.h"
@@ -13,6 +14,10 @@ public:
     void SetInputTooltip(EGameAction action, KeyCode keycode, const std::string& actionName, bool isHold);
     void SetGamepadInputTooltip(EGameAction action, EGamepadControlBtn button, const std::string& actionName,
                                 bool isHold);
+    /// The action without a key, for a finger; touching it still presses the key.
+    void SetTouchInputTooltip(EGameAction action, KeyCode keycode, const std::string& actionName, bool isHold);
+    /// A pad hint with a picture that no bind names, such as a stick.
+    void SetGamepadPictureTooltip(EGameAction action, const Sprite& picture, const std::string& actionName);
     void SetActive(bool isActive) { GetNode().SetActive(isActive); }
     bool IsActive() const { return GetNode().IsActive(); }
     /// Sets the key that a touch presses.
@@ -38,4 +43,5 @@ public:
 private:
     void Update() override;
     void SetAction(EGameAction action, const std::string& actionName, bool isHold);
+    void ShowPadPicture(const Sprite& picture);
 };

@@ -8,6 +8,8 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/scene/Time.h"
 #include "game/ads/AdvertCover.h"
+#include "game/cards/CollectionBinderFlipAnimCtrl.h"
+#include "game/cards/CollectionBinderUI.h"
 #include "game/frame/CEventManager.h"
 #include "game/frame/CGameManager.h"
 #include "game/frame/Events.h"
@@ -135,6 +137,12 @@ bool InteractionPlayerController::OpenPauseScreenOnRequest() {
     if (m_IsInUIMode || m_IsBehindAdvert || m_IsPhoneScreenMode) return false;
     if (InputManager::GetKeyDownAction(EGameAction::PauseGame) && !SettingScreen::IsShown() &&
         !SettingScreen::IsChangingKeybind()) {
+        // The album's menu is the nearer screen, so it is the one that the key closes.
+        CollectionBinderUI* albumMenu = m_CollectionBinderFlipAnimCtrl->m_CollectionBinderUI;
+        if (m_IsViewCardAlbumMode && albumMenu && albumMenu->IsMenuOpen()) {
+            albumMenu->CloseSortAlbumScreen();
+            return true;
+        }
         PauseScreen::OpenScreen();
         return true;
     }
@@ -202,12 +210,17 @@ bool InteractionPlayerController::IsClicked(EGameAction action) const {
     return !m_IsResetMousePress && InputManager::GetKeyUpInWorld(action);
 }
 
+HoldRepeat::Fired InteractionPlayerController::StepHandKey(HoldRepeat& repeat, bool isHeld) const {
+    const float firstRepeat = InputManager::m_IsControllerActive ? m_PadFirstRepeatDelay : 0;
+    return repeat.Step(isHeld, Time::Delta(), m_MouseHoldAutoFireRate, firstRepeat);
+}
+
 HoldRepeat::Fired InteractionPlayerController::StepPutKey() {
-    return m_MouseDownTime.Step(InputManager::IsPutKeyHeld(), Time::Delta(), m_MouseHoldAutoFireRate);
+    return StepHandKey(m_MouseDownTime, InputManager::IsPutKeyHeld());
 }
 
 HoldRepeat::Fired InteractionPlayerController::StepTakeKey() {
-    return m_RightMouseDownTime.Step(InputManager::IsTakeKeyHeld(), Time::Delta(), m_MouseHoldAutoFireRate);
+    return StepHandKey(m_RightMouseDownTime, InputManager::IsTakeKeyHeld());
 }
 
 void InteractionPlayerController::ResetMousePress() {

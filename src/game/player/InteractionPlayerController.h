@@ -182,6 +182,8 @@ public:
 
     float m_RayDistance = 5;
     float m_MouseHoldAutoFireRate = 0.15f;
+    /// On the pad the first repeat of a held hand action waits this long: a short pull of a trigger is one press.
+    float m_PadFirstRepeatDelay = 0.4f;
     float m_HideCardAlbumTime = 0.6f;
     /// Pixels that the pointer may move in a frame before a click counts as a drag.
     float Threshold = 5;
@@ -238,6 +240,7 @@ private:
     bool IsClicked(EGameAction action) const;
     HoldRepeat::Fired StepPutKey();
     HoldRepeat::Fired StepTakeKey();
+    HoldRepeat::Fired StepHandKey(HoldRepeat& repeat, bool isHeld) const;
 
     // PlayerHints.cpp
     void UpdateContextHints();

@@ -1,5 +1,7 @@
 #include "game/player/MenuLayout.h"
 
+#include <algorithm>
+
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Control.h"

@@ -6,6 +6,7 @@
 #include "engine/ui/Control.h"
 #include "game/player/ControllerScreenUIExtManager.h"
 #include "game/player/InputManager.h"
+#include "game/player/InputTooltipListDisplay.h"
 #include "game/player/InteractionPlayerController.h"
 
 namespace {
@@ -23,6 +24,14 @@ bool IsWanted() {
 void PadPointer::Update() {
     const bool wasShown = m_Cursor->IsActive();
     m_Cursor->SetActive(IsWanted());
+    // The hint says how the pointer moves for as long as it is there, also while the others make room for the money.
+    if (InputTooltipListDisplay* hints = InputTooltipListDisplay::Find()) {
+        if (m_Cursor->IsActive()) {
+            hints->ShowTooltip(kHintAction);
+        } else if (wasShown) {
+            hints->RemoveTooltip(kHintAction);
+        }
+    }
     if (!m_Cursor->IsActive()) return;
 
     const Vec2 screen = Screen::Size();

@@ -73,7 +73,8 @@ void InteractionPlayerController::UpdateStockingHints() {
     SetHint(TakeItem, HasGoods(compartment) || HasGoods(box), kHold);
     SetHint(Refill, m_CurrentAutoCleanser);
     SetHint(TrashDispose, m_CurrentTrashBin);
-    SetHint(SellBoxedUpShelf, CanSellHeldBox());
+    // The shop keeps its last counter, so that one is not offered.
+    SetHint(SellBoxedUpShelf, CanSellHeldBox() && !IsHoldingLastCounter());
     // What is hovered offers these too, but they need empty hands.
     for (const EGameAction action : {StartMoveObject, TakeBox, TurnOn, TurnOff}) RemoveToolTip(action);
 }

@@ -49,7 +49,7 @@ void InteractionPlayerController::RaycastCashCounterState() {
     const bool isPressed = PressAtCounter();
     if (m_CurrentRaycastObject) {
         const auto fires = [this](HoldRepeat& repeat, bool isHeld) {
-            return repeat.Step(isHeld, Time::Delta(), m_MouseHoldAutoFireRate) != HoldRepeat::Fired::No;
+            return StepHandKey(repeat, isHeld) != HoldRepeat::Fired::No;
         };
         if (fires(m_MouseDownTime, isPressed || InputManager::IsTakeKeyHeld())) Interact();
         if (fires(m_RightMouseDownTime, InputManager::IsPutKeyHeld()) && m_CurrentRaycastObject) {

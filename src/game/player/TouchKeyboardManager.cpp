@@ -1,5 +1,7 @@
 #include "game/player/TouchKeyboardManager.h"
 
+#include <algorithm>
+
 #include "engine/input/Input.h"
 #include "engine/platform/Window.h"
 #include "engine/text/RichText.h"

@@ -1,5 +1,7 @@
 #include "game/player/TouchManager.h"
 
+#include <algorithm>
+
 #include "engine/input/Input.h"
 #include "game/management/RaycasterManager.h"
 

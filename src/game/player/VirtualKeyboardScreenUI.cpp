@@ -50,7 +50,8 @@ void VirtualKeyboardScreenUI::OnScreenCreated() {
 void VirtualKeyboardScreenUI::RunUpdate() {
     // The field's screen may have been closed with a key, from under the keyboard.
     if (!m_InputText || !m_InputText->GetNode().IsActiveInHierarchy()) return CloseScreen();
-    m_Timer += Time::Delta();
+    // In real time, for it blinks over a paused game too.
+    m_Timer += Time::RealDelta();
     if (m_Timer < kBlinkSeconds) return;
     m_Timer = 0;
     m_ShowLineCursor = !m_ShowLineCursor;

@@ -1,5 +1,7 @@
 #include "game/settings/SettingsProfile.h"
 
+#include "engine/core/JsonNesting.h"
+
 #include <algorithm>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -75,7 +77,7 @@ std::string SettingsProfile::ToJson() const {
 }
 
 std::optional<SettingsProfile> SettingsProfile::FromJson(std::string_view text) {
-    const Json json = Json::parse(text, nullptr, false);
+    const Json json = JsonNesting::IsTooDeep(text) ? Json() : Json::parse(text, nullptr, false);
     if (!json.is_object()) return std::nullopt;
     SettingsProfile profile;
     bool isReadable = true;

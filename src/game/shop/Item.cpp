@@ -24,6 +24,7 @@ void Item::SetMesh(MeshPtr mesh, MaterialPtr material, EItemType itemType, MeshP
                    MaterialPtr materialSecondary) {
     m_ItemType = itemType;
     m_Mesh->mesh = std::move(mesh);
+    m_Mesh->farMesh = nullptr;
     m_Mesh->materials = {std::move(material)};
     if (meshSecondary) {
         if (!m_MeshSecondary) m_MeshSecondary = GetNode().AddChild("SecondaryMesh").Add<MeshRenderer>();
@@ -46,6 +47,7 @@ void Item::SetMesh(MeshPtr mesh, MaterialPtr material, EItemType itemType, MeshP
 void Item::Dress(EItemType itemType) {
     const ItemMeshData& model = InventoryBase::GetItemMeshData(itemType);
     SetMesh(model.mesh, model.material, itemType, model.meshSecondary, model.materialSecondary);
+    m_Mesh->farMesh = model.meshDistant;
 }
 
 void Item::SetMeshVisible(bool isVisible) {

@@ -1,5 +1,7 @@
 #include "game/shop/ItemSpawnManager.h"
 
+#include <algorithm>
+
 #include "game/shop/Item.h"
 
 void ItemSpawnManager::WhenStarted() {

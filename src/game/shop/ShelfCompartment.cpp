@@ -17,7 +17,6 @@ namespace {
 constexpr Vec3 kBigBoxSize{4, 4, 2};
 constexpr Vec3 kSmallBoxSize{4, 4, 1};
 constexpr int kLargestUnthinnedCount = 8;
-constexpr float kFrontRowOnlyDistance = 8;
 
 int ItemCountIn(const InteractablePackagingBox_Item* box) { return box->m_ItemCompartment->GetItemCount(); }
 
@@ -282,8 +281,8 @@ void ShelfCompartment::SetVisibilityHalfItemMesh(bool isVisible) {
 void ShelfCompartment::SetViewpoint(Vec3 eye) {
     const Vec3 toEye = eye - m_StartLoc->Position();
     const bool isBehind = glm::dot(toEye, m_StartLoc->Forward()) > m_Depth;
-    int rows = Length(toEye) > kFrontRowOnlyDistance ? 1 : kAllRows;
-    if (isBehind && m_HasSolidBack) rows = 0;
+    // No camera sees goods through a solid back; every other view shows them all, unless thinned.
+    const int rows = isBehind && m_HasSolidBack ? 0 : kAllRows;
     if (std::exchange(m_VisibleRows, rows) != rows) ShowWantedRows();
 }
 

@@ -106,7 +106,7 @@ public:
     // Display.
     /// False leaves out every other row of a well-filled compartment.
     void SetVisibilityHalfItemMesh(bool isVisible);
-    /// From far away only the front row is drawn, and from behind the back panel nothing.
+    /// From behind a solid back nothing is drawn.
     void SetViewpoint(Vec3 eye);
     void HighlightObject(bool isActive);
 

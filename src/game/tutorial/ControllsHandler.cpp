@@ -10,7 +10,6 @@ namespace {
 constexpr float kFadeRate = 5;
 constexpr float kInitDelay = 1.5f;
 constexpr int kLastTaskWithoutFurniture = 7;
-constexpr int kLastTaskWithoutAlbum = 13;
 
 void Fade(WidgetGroup& group, bool isShown) {
     group.opacity = MoveTowards(group.opacity, isShown ? 1 : 0, kFadeRate * Time::Delta());
@@ -46,7 +45,8 @@ void ControllsHandler::FollowTaskPosition() {
     HandlePhoneButton();
 }
 
-void ControllsHandler::HandleAlbumButton() { HandleAlbumButton(CPlayerData::m_TutorialIndex > kLastTaskWithoutAlbum); }
+// The album's key works from the start, so its button, which is how a finger opens it, is there from the start too.
+void ControllsHandler::HandleAlbumButton() { HandleAlbumButton(true); }
 
 void ControllsHandler::HandleFurnitureButtonStatus() {
     FurnitureButton->SetActive(CPlayerData::m_TutorialIndex > kLastTaskWithoutFurniture);

@@ -70,7 +70,7 @@ void AddAdvertButtons(Node& row) {
     }
     Button& cash = AddHudButton(row, "Cash", "video", Theme::kGold).Named("AddCash");
     cash.OnClick(*row.GetInParents<GameUIScreen>(), &GameUIScreen::AddCash);
-    row.Add<WhileAdvertsOn>(cash);
+    row.Add<WhileAdvertsOn>(cash, true);
 }
 
 void BuildSkipPanel(Node& kit) {

@@ -88,6 +88,7 @@ void RegisterPadGlyphs() {
     auto& pictures = InventoryBase::Texts().m_PadCtrlBtnSpriteList;
     pictures.resize(int(EGamepadControlBtn::Home) + 1);
     for (size_t i = 0; i < pictures.size(); ++i) pictures[i] = [i] { return art::PadGlyph(EGamepadControlBtn(i)); };
+    InventoryBase::Texts().m_PadPointerSprite = [] { return art::PadStickGlyph(true); };
 }
 
 InputTooltipUI& AddHint(Node& parent) {
@@ -114,6 +115,7 @@ InputTooltipListDisplay& BuildActionHints(Node& root) {
     display.PlayerControls = controls.GetNode().Add<WidgetGroup>();
 
     Widget& corner = kit::Column(canvas, kHintGap).At(Anchor::BottomLeft, {kMargin, kMargin}).AlignItems(Align::Start);
+    display.m_HintCorner = corner.GetNode();
     Widget& list = kit::Column(corner, kHintGap).AlignItems(Align::Start).Named("ActiveHints");
     display.m_ActiveLayoutParent = list.GetNode();
     list.GetNode().Add<AlbumHintRow>().list = list;

@@ -1,5 +1,6 @@
 #include "scenes/screens/AppKit.h"
 
+#include "game/ads/banners/BannerStrip.h"
 #include "game/frame/SoundManager.h"
 #include "game/management/AccountLabels.h"
 #include "game/management/ArtImage.h"
@@ -14,6 +15,9 @@ constexpr float kTouchTarget = 44;
 
 kit::WindowParts AddWindow(UIScreenBase& screen, const AppLook& look, Vec2 size) {
     const kit::WindowParts window = kit::Window(screen.GetNode(), look.term, size, look.icon, look.color);
+    // A banner takes the top of the screen, and a tall window gives up that much of its height.
+    window.root.GetNode().Add<BelowBanners>();
+    if (size.y > 0) window.panel.GetNode().Add<ShorterBelowBanners>(kAppSize.y);
     screen.m_ScreenGroup = window.root.Hidden();
     window.close.OnClick([] { SoundManager::GenericLightTap(); }).OnClick(screen, &UIScreenBase::CloseScreen);
     Navigate(screen, &window.close);

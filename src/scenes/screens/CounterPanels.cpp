@@ -4,6 +4,7 @@
 #include "engine/ui/Kit.h"
 #include "game/shop/CurrenyManager.h"
 #include "game/shop/InteractableCounterMoneyChange.h"
+#include "scenes/screens/PadMenus.h"
 
 namespace scenes {
 namespace {
@@ -49,6 +50,8 @@ void AddChangePanel(CurrenyManager& manager, Node& canvas) {
         .SetTerm("Clear")
         .OnClick(manager, &CurrenyManager::ResetAllGivenAmount);
     kit::PrimaryButton(panel, "Hand over", "check").Named("GiveChange").OnClick(manager, &CurrenyManager::GiveChange);
+    // The pad's stick reaches the pieces here; leaving the counter stays the world's.
+    NavigateWhileShown(panel, nullptr).m_LeavesCancelToWorld = true;
 }
 
 void AddCardPanel(CurrenyManager& manager, Node& canvas) {

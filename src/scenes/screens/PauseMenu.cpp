@@ -9,13 +9,17 @@
 namespace scenes {
 namespace {
 
-void AddEntry(Widget& parent, PauseScreen& screen, const char* term, const char* icon, void (PauseScreen::*handler)()) {
-    kit::SecondaryButton(parent, term, icon).Height(54).Flex().OnClick(screen, handler);
+using Entries = std::vector<std::vector<Control*>>;
+
+void AddEntry(Widget& parent, PauseScreen& screen, const char* term, const char* icon, void (PauseScreen::*handler)(),
+              Entries& entries) {
+    entries.push_back({&kit::SecondaryButton(parent, term, icon).Height(54).Flex().OnClick(screen, handler)});
 }
 
-void AddLink(Widget& row, PauseScreen& screen, const char* addressKey, const char* term, const char* icon) {
+void AddLink(Widget& row, PauseScreen& screen, const char* addressKey, const char* term, const char* icon,
+             Entries& entries) {
     if (Deployment::Text(addressKey).empty()) return;
-    kit::SecondaryButton(row, term, icon).OnClick(screen, &PauseScreen::OnPressLink, addressKey);
+    entries.push_back({&kit::SecondaryButton(row, term, icon).OnClick(screen, &PauseScreen::OnPressLink, addressKey)});
 }
 
 void AddUnsavedQuestion(Node& parent, PauseScreen& screen) {
@@ -39,24 +43,26 @@ void BuildPauseMenu(Node& root) {
     kit::Picture(body, art::Logo(), {240, 116});
     Button& resume = kit::PrimaryButton(body, "Continue", "play").Height(60).OnClick(PauseScreen::CloseScreen);
     resume.GetLabel().FontSize(Theme::kHeadingText);
+    // The pad goes through the entries in reading order, so that pushing down reaches every one.
+    Entries entries{{&resume}};
     Widget& slots = kit::Row(body);
-    AddEntry(slots, screen, "Save Game", "save", &PauseScreen::OpenSaveGameSlotScreen);
-    AddEntry(slots, screen, "Load Game", "folder", &PauseScreen::OpenLoadGameSlotScreen);
-    AddEntry(kit::Row(body), screen, "Settings", "gear", &PauseScreen::OnPressSetting);
+    AddEntry(slots, screen, "Save Game", "save", &PauseScreen::OpenSaveGameSlotScreen, entries);
+    AddEntry(slots, screen, "Load Game", "folder", &PauseScreen::OpenLoadGameSlotScreen, entries);
+    AddEntry(kit::Row(body), screen, "Settings", "gear", &PauseScreen::OnPressSetting, entries);
     kit::Divider(body);
     Widget& exits = kit::Row(body);
-    AddEntry(exits, screen, "Main Menu", "home", &PauseScreen::OnPressBackMenu);
-    AddEntry(exits, screen, "Quit", "exit", &PauseScreen::OnPressQuit);
+    AddEntry(exits, screen, "Main Menu", "home", &PauseScreen::OnPressBackMenu, entries);
+    AddEntry(exits, screen, "Quit", "exit", &PauseScreen::OnPressQuit, entries);
     kit::Text(body, "Your shop is auto-saved when you leave.", kit::kCaption).Centered();
 
     Widget& links = kit::Row(window.root).At(Anchor::BottomRight, {-20, 12});
-    AddLink(links, screen, PauseScreen::kWishlistLink, "Wishlist", "heart");
-    AddLink(links, screen, PauseScreen::kFeedbackLink, "Feedback", "edit");
-    AddLink(links, screen, PauseScreen::kChatLink, "Community", "people");
+    AddLink(links, screen, PauseScreen::kWishlistLink, "Wishlist", "heart", entries);
+    AddLink(links, screen, PauseScreen::kFeedbackLink, "Feedback", "edit", entries);
+    AddLink(links, screen, PauseScreen::kChatLink, "Community", "people", entries);
     screen.m_VersionText = kit::Value(window.header, "", kit::kCaption).SetColor(kWhite.WithAlpha(0.8f));
 
     screen.m_ControllerScreenUIExtension = Navigate(window.root, &window.close);
-    SkipInMenus(window.close);
+    SetMenuRows(*screen.m_ControllerScreenUIExtension, entries);
     AddUnsavedQuestion(canvas, screen);
 }
 

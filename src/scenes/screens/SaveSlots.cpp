@@ -1,6 +1,7 @@
 #include "game/frame/SaveFailureNotice.h"
 #include "game/frame/SaveLoadGameSlotSelectScreen.h"
 #include "game/frame/SaveLoadSlotPanelUI.h"
+#include "game/frame/UnreadableSaveNotice.h"
 #include "game/persistence/CSaveLoad.h"
 #include "scenes/screens/Menus.h"
 #include "scenes/screens/PadMenus.h"
@@ -49,14 +50,20 @@ SaveLoadSlotPanelUI& AddSlotRow(Widget& body, int slot) {
     return row;
 }
 
-Node& BuildSavingPanel(Node& parent) {
+void BuildSavingPanel(Node& parent, SlotScreen& screen) {
     Image& dim = kit::Dim(parent).Named("Saving").Hidden();
-    Image& panel = kit::Panel(dim).At(Anchor::Center).AsRow(18, {36, 28}).AlignItems(Align::Center);
-    kit::IconTile(panel, "save", Theme::kGood, 64);
-    kit::Text(panel, "Saving...", kit::kTitle);
+    Image& panel = kit::Panel(dim).At(Anchor::Center).AsColumn(0, {36, 28});
+    const auto addWords = [&panel](const char* name, std::string_view icon, Color color, const char* term) {
+        Widget& row = kit::Row(panel, 18).Named(name).AlignItems(Align::Center);
+        kit::IconTile(row, icon, color, 64);
+        kit::Text(row, term, kit::kTitle);
+        return &row.GetNode();
+    };
+    screen.m_SavingText = addWords("Saved", "save", Theme::kGood, "Saving...");
+    screen.m_NotSavedText = addWords("NotSaved", "warning", Theme::kBad, "Your game was not saved.");
+    screen.m_SavingGameScreen = dim;
     // Without controls, so that the highlight rests meanwhile.
     NavigateWhileShown(dim, nullptr);
-    return dim;
 }
 
 void BuildFailureNotice(Node& root) {
@@ -67,6 +74,19 @@ void BuildFailureNotice(Node& root) {
     kit::Icon(plate, "warning", 26, Theme::kPaper);
     kit::Text(plate, "Could not save. The disk may be full or read-only.", kit::kHeading).FontSize(21).SetColor(kWhite);
     canvas.GetNode().Add<SaveFailureNotice>().m_Notice = plate.Hidden();
+}
+
+// Over the loading page, which still covers the shop while the player reads it.
+void BuildUnreadableSaveNotice(Node& root) {
+    Canvas& canvas = kit::Screen(root, "UnreadableSave", kit::Layer::Loading, 10);
+    auto& notice = canvas.GetNode().Add<UnreadableSaveNotice>();
+    const kit::WindowParts window = kit::Window(canvas, "Unreadable save", {640, 0}, "warning", Theme::kCoral);
+    kit::WithoutClose(window);
+    notice.m_Text = kit::Text(window.body, "", kit::kParagraph).Literal();
+    Button& start = kit::PrimaryButton(window.body, "New Game", "play").Height(56);
+    start.OnClick(notice, &UnreadableSaveNotice::OnPressClose);
+    notice.m_ScreenGrp = window.root.Hidden();
+    notice.m_ControllerScreenUIExtension = Navigate(window.root, &start);
 }
 
 void BuildQuestions(Node& parent, SlotScreen& screen) {
@@ -99,8 +119,9 @@ void BuildSaveSlots(Node& root) {
     screen.m_ControllerScreenUIExtension = Navigate(window.root, &window.close);
 
     BuildQuestions(canvas, screen);
-    screen.m_SavingGameScreen = BuildSavingPanel(canvas);
+    BuildSavingPanel(canvas, screen);
     BuildFailureNotice(root);
+    BuildUnreadableSaveNotice(root);
 }
 
 }  // namespace scenes

@@ -4,6 +4,7 @@
 #include "engine/ui/Kit.h"
 #include "engine/ui/TouchControls.h"
 #include "game/player/InputManager.h"
+#include "game/player/InputTooltipListDisplay.h"
 #include "game/player/JoystickImageFader.h"
 
 namespace scenes {
@@ -84,7 +85,14 @@ void AddTouchLayer(Widget& controls, Widget& hints) {
     lift.hints = hints;
     lift.stick = layer.GetNode();
     lift.low = hints.AnchoredPosition();
-    hints.GetNode().Add<FirstTouchWatcher>().onFirstTouch.Add(&layer, [&layer] { layer.SetActive(true); });
+    hints.GetNode().Add<FirstTouchWatcher>().onFirstTouch.Add(&layer, [&layer] {
+        layer.SetActive(true);
+        // From now on the hints are buttons, which show no keys.
+        if (InputTooltipListDisplay* display = InputTooltipListDisplay::Find()) {
+            display->UpdatePhoneAndAlbumTooltip();
+            display->RefreshActiveTooltip();
+        }
+    });
 }
 
 }  // namespace scenes

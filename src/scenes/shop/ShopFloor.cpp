@@ -29,6 +29,7 @@ void RegisterGoods() {
         stock.m_ItemDataList[index].icon = [type] { return art::GoodsIcon(type); };
         ItemMeshData& model = stock.m_ItemMeshDataList[index];
         model.mesh = [type] { return art::GoodsModel(type).mesh; };
+        model.meshDistant = [type] { return art::DistantGoodsMesh(type); };
         model.material = [type] { return art::GoodsModel(type).materials.front(); };
         model.materialSecondary = [type] {
             const std::vector<MaterialPtr>& materials = art::GoodsModel(type).materials;

@@ -18,12 +18,18 @@ TEST_F(StoredPreferences, ReachTheDiskWithinTheFrame) {
     EXPECT_EQ(Preferences::GetInt("Name", -1), -1);
 }
 
-TEST_F(StoredPreferences, AnUnreadableFileMeansDefaults) {
-    for (const char* text : {"", "{\"Step\": 3", "[3]", "{\"Step\": {}}"}) {
+TEST_F(StoredPreferences, AnUnreadableFileMeansDefaultsAndAnError) {
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    const std::string large = "{\"Step\": 3, \"Padding\": \"" + std::string(5 << 20, ' ') + "\"}";
+    for (const std::string& text : {std::string(), std::string("{\"Step\": 3"), std::string("[3]"), deep, large}) {
         ASSERT_TRUE(Files::Write(Files::DataFolder() / "preferences.json", text));
         Preferences::Load();
-        EXPECT_EQ(Preferences::GetInt("Step", 7), 7) << text;
+        ExpectErrors(1);
+        EXPECT_EQ(Preferences::GetInt("Step", 7), 7) << text.substr(0, 20);
     }
+    ASSERT_TRUE(Files::Write(Files::DataFolder() / "preferences.json", "{\"Step\": {}}"));
+    Preferences::Load();
+    EXPECT_EQ(Preferences::GetInt("Step", 7), 7);
 }
 
 TEST_F(StoredPreferences, AFailedAtomicWriteLeavesTheOldFile) {

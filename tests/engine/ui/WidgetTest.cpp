@@ -213,9 +213,9 @@ TEST_F(WidgetTest, FieldsEditByCharacterAndShowTagsLiterally) {
     EXPECT_TRUE(Ui::IsTyping());
 
     Click(field.Accept(TextField::Content::Decimal));
-    Type("-1a,5.0");
+    Type("-1a,2.3.4");
     Mouse(true, {5, 5});
-    EXPECT_EQ(ended, (std::vector<std::string>{"Old", "1.50"}));
+    EXPECT_EQ(ended, (std::vector<std::string>{"Old", "1,2.3."}));
 }
 
 TEST_F(WidgetTest, AListScrollsWithoutClickingItsRowsAndPaintsOnlyWhatShows) {

@@ -104,7 +104,11 @@ TEST_F(InputManagerTest, AStickPushCountsOnceUntilItReturnsOrSwingsOver) {
         InputFeed::Pad(InputFeed::PadAxis::LeftX, deflection);
         return Ask([=] { return !InputManager::GetLeftAnalogUp(0, side) && InputManager::GetLeftAnalogDown(0, side); });
     };
-    EXPECT_TRUE(push(0.9f, true));
+    // As far as the stick is pushed, not as far as the dead zone stretches it.
+    EXPECT_TRUE(push(0.6f, true));
+    EXPECT_FALSE(push(0.3f, true));
+    EXPECT_FALSE(push(0.6f, true));
+    EXPECT_FALSE(push(0.9f, true));
     EXPECT_FALSE(push(0.5f, true));
     EXPECT_FALSE(push(0.9f, true));
     EXPECT_TRUE(push(-0.9f, false));

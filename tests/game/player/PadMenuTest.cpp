@@ -4,6 +4,7 @@
 #include "game/player/ControllerScreenUIExtManager.h"
 #include "game/player/InputManager.h"
 #include "game/player/TouchKeyboardManager.h"
+#include "game/player/VirtualKeyboardScreenUI.h"
 #include "scenes/screens/PadMenus.h"
 #include "tests/support/SceneTest.h"
 
@@ -141,6 +142,37 @@ TEST_F(PadMenuTest, TheKeyboardTypesThirtyCharactersIntoItsField) {
     ASSERT_EQ(entered.size(), 1);
     EXPECT_EQ(entered[0], fmt::format("{}Q!", std::string(28, 'x')));
     EXPECT_EQ(Selected(), "Field");
+}
+
+TEST_F(PadMenuTest, TheDpadStepsAsTheStickDoesAndThePressThatTakesUpThePadActs) {
+    Node& page = OpenGrid({3, 3}).GetNode();
+    int clicks = 0;
+    page.Find("2,0")->Get<Button>()->OnClick([&] { ++clicks; });
+    Press(PadButton::DpadRight);
+    Press(PadButton::DpadDown);
+    EXPECT_EQ(Selected(), "1,1");
+    InputFeed::Pad(PadButton::DpadLeft, true);
+    StepSeconds(0.6f);
+    InputFeed::Pad(PadButton::DpadLeft, false);
+    Step();
+    EXPECT_EQ(Selected(), "2,0");
+
+    InputManager::SetGamepadControllerActive(false);
+    Press(PadButton::South);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(InputManager::m_IsControllerActive);
+}
+
+TEST_F(PadMenuTest, TheKeyboardCursorBlinksInRealTimeOverAPausedGame) {
+    TextField& field = kit::Field(kit::Screen(root, "Screen", kit::Layer::Screen)).Width(200);
+    CEventManager::QueueEvent(CEventPlayer_GameDataFinishLoaded());
+    Open(scenes::Navigate(field, nullptr));
+    Press(PadButton::South);
+    Time::SetScale(0);
+    Label& shown = *ControllerScreenUIExtManager::Instance()->m_VirtualKeyboardScreenUI->m_OutputShowText;
+    const std::string before = shown.Text();
+    StepSeconds(1.1f);
+    EXPECT_NE(shown.Text(), before);
 }
 
 struct TextListener : Component {

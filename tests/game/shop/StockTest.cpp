@@ -204,7 +204,8 @@ TEST_F(StockTest, DistantAndHiddenGoodsAreLeftUndrawn) {
     const struct {
         float distance, yaw;
         int packs, boxes;
-    } cases[] = {{3, 0, 9, 8}, {7, 0, 5, 8}, {7, 60, 9, 8}, {12, 60, 4, 2}, {3, 180, 0, 0}, {3, 0, 9, 8}};
+    } cases[] = {{3, 0, 9, 8},  {7, 0, 5, 8},   {7, 60, 9, 8}, {12, 60, 9, 8},
+                 {12, 0, 5, 8}, {3, 180, 0, 0}, {3, 0, 9, 8}};
     for (const auto& view : cases) {
         shelf.GetNode().SetPose(Flat(eye.Position() + eye.Forward() * view.distance), eye.Rotation() * Yaw(view.yaw));
         Step();

@@ -11,8 +11,10 @@ class Pad:
     BUTTONS = {
         "Laptop": "back", "Pick up box": "a", "Interact": "a", "Open box": "y", "Open pack": "y", "Tear open": "a",
         "Put item": "righttrigger", "Take item": "lefttrigger", "Throw": "b", "Leave counter": "b",
-        "GiveChange": "y", "NextDayKey": "leftstick", "Next day": "a",
+        "GiveChange": "y", "NextDayKey": "leftstick", "Next day": "a", "Album": "rightstick", "Close album": "rightstick",
     }
+
+    UNSHOWN = {"Interact", "Tear open", "GiveChange", "NextDayKey"}  # known buttons that no hint of that name shows
 
     def __init__(self, game):
         self.game = game
@@ -22,14 +24,20 @@ class Pad:
         self.game(f'select "{control}"', "pad a", "wait 0.1")
 
     def act(self, hint, phase=""):
+        """Presses the button that the hint of that name shows."""
+        if hint not in self.UNSHOWN:
+            self.game(f'until 1 text "{hint}"')
         self.game(f"pad {self.BUTTONS[hint]} {phase}", "wait 0.1")
+
+    def walk_forward(self, is_walking):
+        self.game(f"pad lefty {-1 if is_walking else 0}")
 
     def point_at(self, node):
         is_in_sight = self.game.attempt(f"aim {node}")["ok"]
         self.game("pad a" if is_in_sight else "wait 0", "wait 0.1")
 
-    def give(self, till, dollars):
-        self.point_at(f"{till['id']}/Slot{dollars:g}")
+    def give(self, _, dollars):
+        self.choose(f"Give{dollars:g}")
 
     def key_in(self, key):
         self.choose(f"Terminal{key}")
@@ -40,6 +48,8 @@ class Pad:
 
 
 class Finger:
+    NODES = {"GiveChange", "NextDayKey"}  # controls known by their node's name, not by a label
+
     def __init__(self, game):
         self.game = game
         game("steer touch")
@@ -50,7 +60,18 @@ class Finger:
     def act(self, hint, phase=""):
         if hint in ("Interact", "Tear open"):
             return self.touch(640, 200)
+        if hint not in self.NODES:
+            self.game(f'until 1 text "{hint}"')
         self.game(f'tap "{hint}" {phase}', "wait 0.1")
+
+    def walk_forward(self, is_walking):
+        """With the stick that the first touch brings up."""
+        if is_walking:
+            self.touch(640, 200)
+            x, y, width, height = next(item["rect"] for item in self.game("ui")["items"] if item["name"] == "Stick")
+            self.game(f"touch 2 down {x + width / 2:.0f} {y + height * 0.1:.0f}")
+        else:
+            self.game("touch 2 up 0 0")
 
     def touch(self, x, y):
         self.game(f"touch 1 down {x:.0f} {y:.0f}", "wait 0.05", f"touch 1 up {x:.0f} {y:.0f}", "wait 0.1")
@@ -65,9 +86,9 @@ class Finger:
         self.choose(f"Key{key}")
 
     def type_price(self, text):
-        """The device's own keyboard sends the text."""
-        self.choose("Price")
-        self.game(f'type "{text}"')
+        """On the game's own keyboard, which a machine without one of its own brings up for a finger."""
+        for control in ("Price", *(f"Key {key}" for key in text), "Done"):
+            self.choose(control)
 
 
 def use(hands, node, hint="Interact"):
@@ -90,8 +111,13 @@ def order_and_stock(hands):
 
 
 def stock(hands, box, compartment):
-    game = hands.game
     use(hands, box["id"], "Pick up box")
+    fill(hands, compartment)
+
+
+def fill(hands, compartment):
+    """From the held box, which is thrown away once it is empty."""
+    game = hands.game
     use(hands, compartment, "Open box")
     game("until 1 hand.box.open == true", "wait 0.5")
     hands.act("Put item", "down")

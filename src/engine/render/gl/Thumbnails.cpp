@@ -1,5 +1,6 @@
 #include "engine/render/gl/Thumbnails.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "engine/render/gl/FlatBatch.h"

@@ -28,3 +28,22 @@ class BelowBanners : public Component {
 
     float m_Top = 0;
 };
+
+/// Keeps a window that stands in a `BelowBanners` no taller than `tallest` less the banners, so that it keeps its
+/// margins.
+class ShorterBelowBanners : public Component {
+public:
+    explicit ShorterBelowBanners(float tallest) : m_Tallest(tallest) {}
+
+private:
+    void WhenCreated() override { m_Height = GetNode().Get<Widget>()->SizeDelta().y; }
+    void LateUpdate() override {
+        const float banners = BannerStrip::Height();
+        if (std::exchange(m_Banners, banners) == banners) return;
+        GetNode().Get<Widget>()->Height(std::min(m_Height, m_Tallest - banners));
+    }
+
+    float m_Tallest;
+    float m_Height = 0;
+    float m_Banners = 0;
+};

@@ -1,5 +1,7 @@
 #include "game/persistence/format/JsonCopy.h"
 
+#include "engine/core/JsonNesting.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -144,19 +146,6 @@ bool FromJson(const Json& json, const Type& type, void* target) {
     return false;
 }
 
-// The library sets no limit of its own, and its parser's callback would slow every load.
-bool IsNestedTooDeeply(std::string_view text) {
-    int nesting = 0;
-    bool isInString = false;
-    for (std::size_t i = 0; i < text.size() && nesting <= Schema::kMaxNesting; ++i) {
-        const char c = text[i];
-        if (c == '\\') ++i;
-        if (c == '"') isInString = !isInString;
-        if (!isInString) nesting += (c == '[' || c == '{') - (c == ']' || c == '}');
-    }
-    return nesting > Schema::kMaxNesting;
-}
-
 }  // namespace
 
 std::string Write(const Type& type, const void* record) {
@@ -167,7 +156,7 @@ std::string Write(const Type& type, const void* record) {
 
 bool Read(std::string_view text, const Type& type, void* record) {
     try {
-        return !IsNestedTooDeeply(text) && ReadRecord(Json::parse(text), type, record);
+        return !JsonNesting::IsTooDeep(text, Schema::kMaxNesting) && ReadRecord(Json::parse(text), type, record);
     } catch (const Json::exception&) {
         return false;
     }

@@ -1,5 +1,7 @@
 #include "game/tutorial/cutscene/Acting.h"
 
+#include <algorithm>
+
 #include "engine/anim/Animator.h"
 #include "engine/scene/Time.h"
 #include "game/tutorial/cutscene/GameManager.h"

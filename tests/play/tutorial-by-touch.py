@@ -1,0 +1,8 @@
+"""From an empty data folder through naming the shop, the guided steps and the first customer's whole sale, by touch."""
+
+from support.driver import Game
+from support.first_day import first_day
+from support.hands import Finger
+
+with Game() as game:
+    first_day(Finger(game))
