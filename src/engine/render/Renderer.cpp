@@ -129,10 +129,10 @@ void DrawScreen(const Destination& destination, Vec2 windowSize, bool withOverla
     DrawList overlay;
     if (g_Quality.vignette) AddVignette(overlay, windowSize);
     if (withOverlay && g_PaintOverlay) g_PaintOverlay(overlay);
-    UploadTextures(overlay);
+    UploadTextures(overlay, Unready::LeaveOut);
 
     std::optional<ScenePass> world = DrawView(Camera::Main(), destination);
-    DrawOverlay(overlay, Viewpoint::Plane(windowSize, destination.size, destination.rows));
+    DrawOverlay(overlay, Viewpoint::Plane(windowSize, destination.size, destination.rows), true, Unready::LeaveOut);
     Thumbnails::EndFrame();
     TextureBudget::EndFrame();
     g_KeptFrame.reset();

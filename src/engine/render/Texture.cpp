@@ -1,7 +1,11 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
 #include <map>
+#include <mutex>
+#include <thread>
 #include <tuple>
 #include <utility>
 
@@ -10,6 +14,53 @@
 #include "engine/render/gl/Gpu.h"
 #include "engine/render/gl/TextureBudget.h"
 #include "engine/render/gl/Thumbnails.h"
+
+namespace {
+
+// A few threads make the pictures that are made aside, the oldest wish first, so that they neither crowd the machine
+// nor each keep memory of their own. Never destroyed: the threads outlive any static.
+class Painters {
+public:
+    static Painters& Shared() {
+        static Painters& painters = *new Painters;
+        return painters;
+    }
+
+    std::future<Bitmap> Make(std::function<Bitmap()> make) {
+        auto task = std::make_shared<std::packaged_task<Bitmap()>>(std::move(make));
+        std::future<Bitmap> result = task->get_future();
+        {
+            const std::lock_guard lock(m_Mutex);
+            m_Queue.emplace_back([task] { (*task)(); });
+        }
+        m_Wake.notify_one();
+        return result;
+    }
+
+private:
+    static constexpr int kThreads = 2;
+
+    Painters() {
+        for (int i = 0; i < kThreads; ++i) std::thread([this] { Work(); }).detach();
+    }
+
+    [[noreturn]] void Work() {
+        for (;;) {
+            std::unique_lock lock(m_Mutex);
+            m_Wake.wait(lock, [this] { return !m_Queue.empty(); });
+            std::function<void()> task = std::move(m_Queue.front());
+            m_Queue.pop_front();
+            lock.unlock();
+            task();
+        }
+    }
+
+    std::mutex m_Mutex;
+    std::condition_variable m_Wake;
+    std::deque<std::function<void()>> m_Queue;
+};
+
+}  // namespace
 
 Texture::Texture(int width, int height, TextureOptions options)
     : m_Width(std::max(width, 1)), m_Height(std::max(height, 1)), m_Options(options) {}
@@ -120,7 +171,7 @@ bool Texture::Prepare() {
         }
     }
     if (!m_IsMadeAside || !m_Make || !m_Bitmap.IsEmpty() || (m_Gpu && m_Gpu->name.Exists())) return true;
-    if (!m_Making.valid()) m_Making = Background::Run(m_Make);
+    if (!m_Making.valid()) m_Making = Painters::Shared().Make(m_Make);
     if (!TextureBudget::MustBeComplete() && !Background::IsDone(m_Making)) return false;
     MakeBitmap();
     return true;
