@@ -33,12 +33,14 @@ bool IsTaken(const InteractablePackagingBox& box, Vec3 foot) {
     return false;
 }
 
-/// The foot of the lowest free place in the pile that stands on `ground`. A pile whose top place is taken is full.
-std::optional<Vec3> FreePlaceInPile(const InteractablePackagingBox& box, Vec3 ground) {
+/// The foot of the lowest free place in the pile that stands on `ground`, up to that many boxes high. A pile whose top
+/// place is taken is full.
+std::optional<Vec3> FreePlaceInPile(const InteractablePackagingBox& box, Vec3 ground,
+                                    int highest = RestockManager::kHighestPile) {
     const float height = box.m_BoxCollider->Size().y * box.GetNode().WorldScale().y;
     const auto footAt = [&](int level) { return ground + kUp * (kDropHeight + float(level) * (height + kDropHeight)); };
-    if (IsTaken(box, footAt(RestockManager::kHighestPile - 1))) return std::nullopt;
-    for (int level = 0; level < RestockManager::kHighestPile; ++level) {
+    if (IsTaken(box, footAt(highest - 1))) return std::nullopt;
+    for (int level = 0; level < highest; ++level) {
         if (!IsTaken(box, footAt(level))) return footAt(level);
     }
     return std::nullopt;
@@ -66,7 +68,13 @@ void RestockManager::SpawnWaitingBoxes() {
 
 void RestockManager::DeliverNextBox() {
     OrderLine& line = m_SpawnBoxItemWaitingList.front();
-    PutOnPile(*SpawnPackageBoxItem(line.itemType, line.isBigBox ? kBigBoxUnits : kSmallBoxUnits, line.isBigBox));
+    auto& box = *SpawnPackageBoxItem(line.itemType, line.isBigBox ? kBigBoxUnits : kSmallBoxUnits, line.isBigBox);
+    // With every pile full, the box still arrives: on top of its own pile, which may topple, but never inside another.
+    if (!PutOnPile(box)) {
+        constexpr int kOverfullPile = 4 * kHighestPile;
+        if (const std::optional<Vec3> top = FreePlaceInPile(box, Flat(box.GetNode().Position()), kOverfullPile))
+            box.GetNode().SetPosition(*top);
+    }
     if (--line.boxesLeft <= 0) m_SpawnBoxItemWaitingList.pop_front();
     m_SpawnBoxItemTimer = 0;
 }

@@ -2,6 +2,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/Walker.h"
 #include "engine/scene/Time.h"
 #include "game/cards/CardShelf.h"
 #include "game/cards/InteractableCardCompartment.h"
@@ -188,6 +189,20 @@ bool FindRoom(InteractablePackagingBox_Item& box, int& leftOut) {
     return false;
 }
 
+/// Whether the box lies on something, as a box does that was saved at rest: a little lower, it would meet a solid that
+/// is not a person.
+bool LiesOnSomething(const InteractablePackagingBox_Item& box) {
+    constexpr float kLower = 0.01f;
+    const Shape shape = box.m_Collider->WorldShape();
+    const LayerMask solids = Physics::LayersCollidingWith(box.GetNode().Layer());
+    for (const Collider* other :
+         Physics::OverlapBox(shape.center - kUp * kLower, shape.halfExtents, shape.rotation, solids)) {
+        if (other != box.m_Collider.Get() && !other->IsTrigger() && !other->GetNode().GetInParents<Walker>())
+            return true;
+    }
+    return false;
+}
+
 void ReportLeftOut(int leftOut) {
     if (leftOut > 0)
         Log::Warning("{} saved boxes lay inside others and found no room in front of the shop, so they were left out",
@@ -296,7 +311,7 @@ void ShelfManager::RestoreContents() {
                    [&](InteractablePackagingBox_Item& box, const auto& record) {
                        if (record.isStored) return;
                        box.SetPhysicsEnabled(true);
-                       if (FindRoom(box, leftOut)) box.m_Rigidbody->StartAsleep();
+                       if (FindRoom(box, leftOut) && LiesOnSomething(box)) box.m_Rigidbody->StartAsleep();
                    });
     ForEachSpawned(m_SpawnedPackageBoxItemList, CPlayerData::m_PackageBoxItemSaveDataList,
                    [&](InteractablePackagingBox_Item& box, const auto& record) {

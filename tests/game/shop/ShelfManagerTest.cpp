@@ -189,6 +189,22 @@ TEST_F(ShelfManagerTest, BoxesSavedInsideEachOtherArePiledUpInFrontOfTheShopAsFa
     }
 }
 
+TEST_F(ShelfManagerTest, ABoxSavedInTheAirFallsAndOneSavedOnTheGroundStaysAsleep) {
+    PackageBoxItemaveData record{{BasicCardPack, 32}, true};
+    record.rot = {.w = 1};
+    for (const Vec3 place : {Vec3(10, 0, -10), Vec3(12, 1.5f, -10)}) {
+        record.pos.SetData(place);
+        CPlayerData::m_PackageBoxItemSaveDataList.push_back(record);
+    }
+    Load();
+    const auto& boxes = RestockManager::GetItemPackagingBoxList();
+    ASSERT_EQ(Count(boxes), 2);
+    EXPECT_EQ(boxes[0]->m_Rigidbody->Velocity(), Vec3(0));
+    StepSeconds(1);
+    EXPECT_EQ(boxes[0]->GetNode().Position(), Vec3(10, 0, -10));
+    EXPECT_NEAR(boxes[1]->GetNode().Position().y, 0, 0.01f);
+}
+
 TEST_F(ShelfManagerTest, TheLayoutIsNotCapturedWhileItLoads) {
     ShelfManager::GetShelfList().front()->LoadItemCompartment({{BasicCardPack, 6}});
     ShelfManager::SaveInteractableObjectData();
