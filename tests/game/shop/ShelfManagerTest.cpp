@@ -192,7 +192,7 @@ TEST_F(ShelfManagerTest, BoxesSavedInsideEachOtherArePiledUpInFrontOfTheShopAsFa
 TEST_F(ShelfManagerTest, ABoxSavedInTheAirFallsAndOneSavedOnTheGroundStaysAsleep) {
     PackageBoxItemaveData record{{BasicCardPack, 32}, true};
     record.rot = {.w = 1};
-    for (const Vec3 place : {Vec3(10, 0, -10), Vec3(12, 1.5f, -10)}) {
+    for (const Vec3& place : {Vec3(10, 0, -10), Vec3(12, 1.5f, -10)}) {
         record.pos.SetData(place);
         CPlayerData::m_PackageBoxItemSaveDataList.push_back(record);
     }
