@@ -25,6 +25,7 @@ WRAPPED = {
     "fribidi.h": "engine/text",
     "fontconfig": "engine/text",
     "btBulletDynamicsCommon.h": "engine/physics",
+    "BulletCollision": "engine/physics",
     "recastnavigation": "engine/nav",
     "curl": "engine/net",
     "libavformat": "engine/video",

@@ -173,7 +173,7 @@ Bitmap Svg::ToBitmap(float scale) const { return Rasterise(Markup(), glm::round(
 
 TexturePtr Svg::ToTexture(float scale, TextureOptions options) const {
     const glm::ivec2 size = glm::round(m_Size * scale);
-    return Texture::Lazy(
+    return Texture::MadeAside(
         size.x, size.y, [markup = Markup(), size] { return Rasterise(markup, size); }, options);
 }
 

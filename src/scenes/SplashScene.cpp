@@ -1,5 +1,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Renderer.h"
 #include "game/frame/CGameManager.h"
 #include "game/frame/GameInstance.h"
 #include "game/frame/SoundManager.h"
@@ -48,7 +49,7 @@ void BuildSoundManager(Node& root) {
 
 void BuildSettingsRunner(Node& root) {
     SettingsRunner& runner = root.AddChild("SettingsRunner").Add<SettingsRunner>();
-    runner.defaultSettings = GameSettings::ShippedProfile();
+    runner.defaultSettings = GameSettings::NewPlayerProfile(Renderer::IsSoftware());
     runner.qualitySettings = GameSettings::QualityPresets();
     runner.onApplySettings.Add(GameSettings::ApplyCustomSettings);
 }

@@ -1,5 +1,5 @@
 """The real program in a real window shows what the driver shows, walks from the street to the shop's back wall, looks
-about with the mouse, survives a resize, and saves when it is told to end."""
+about with the mouse however far it goes, survives a resize, and saves when it is told to end."""
 
 import os
 import subprocess
@@ -14,6 +14,8 @@ WIDTH, HEIGHT = 640, 360
 OPTIONS = ["--size", f"{WIDTH}x{HEIGHT}", "--scene", "Title"]
 SAME = 0.85
 PATIENCE = 240
+TURN_STEP = 120
+TURN_PATIENCE = 20
 
 
 def rehearse(game):
@@ -37,6 +39,18 @@ def wait_for(what, condition):
         time.sleep(0.3)
 
 
+def keep_turning(data, xdotool):
+    """However far the mouse goes, also where only the pointer's place is told, as on a remote desktop: each move to the
+    same spot right of the middle turns the view again, as the look takes the pointer back to the middle."""
+    for _ in range(3 * WIDTH // TURN_STEP):
+        before = read_xwd(data / "Xvfb_screen0")
+        xdotool("mousemove", WIDTH // 2 + TURN_STEP, HEIGHT // 2)
+        deadline = time.monotonic() + TURN_PATIENCE
+        while likeness(read_xwd(data / "Xvfb_screen0"), before) > SAME:
+            assert time.monotonic() < deadline, "the view stopped turning"
+            time.sleep(0.1)
+
+
 def play(data, button, street, wall):
     def xdotool(*words):
         return subprocess.run(["xdotool", *map(str, words)], check=True, capture_output=True, text=True).stdout
@@ -58,6 +72,7 @@ def play(data, button, street, wall):
         wait_for("the back wall", lambda: shows(wall))
         xdotool("keyup", "w")
         wait_for("the view turn", lambda: after("mousemove_relative", 100, 0) and not shows(wall))
+        keep_turning(data, xdotool)
         xdotool("windowsize", window, 800, 600)
 
         save = data / "savedGames_Release0.gd"

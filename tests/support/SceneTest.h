@@ -34,10 +34,7 @@ protected:
     }
 
     static void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            Application::Step(kFrame);
-            Application::FrameShown();
-        }
+        for (int i = 0; i < frames; ++i) Application::Step(kFrame);
     }
     static void StepSeconds(float seconds) { Step(RoundToInt(seconds / kFrame)); }
     void ExpectErrors(int count) { m_ExpectedErrorCount += count; }

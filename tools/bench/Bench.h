@@ -31,6 +31,8 @@ void MeasureSaves(Bench& bench);
 void MeasureStartUp(Bench& bench);
 void MeasureTrips(Bench& bench);
 void MeasureDays(Bench& bench);
+void MeasureBoxes(Bench& bench);
+void MeasureTour(Bench& bench);
 
 /// What `MeasureStartUp` times, in a process of its own.
 constexpr char kFirstFrameOption[] = "--first-frame";

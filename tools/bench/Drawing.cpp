@@ -1,5 +1,7 @@
 #include "engine/platform/Device.h"
 #include "engine/render/Renderer.h"
+#include "game/settings/GameSettings.h"
+#include "game/settings/SettingsRunner.h"
 #include "tools/bench/Bench.h"
 #include "tools/bench/Session.h"
 
@@ -58,14 +60,58 @@ std::vector<View> LookRound(std::span<const Vec3> places) {
     return views;
 }
 
-double MedianDrawing(plan::Spot spot) {
-    Settle(spot);
-    std::vector<double> frames;
-    for (int frame = 0; frame < 2 * session::kFramesASecond; ++frame) {
-        session::Step();
-        frames.push_back(session::Draw());
+/// The looks to compare, each as a player would have it.
+struct Look {
+    std::string name;
+    SettingsProfile profile;
+};
+
+std::vector<Look> Looks() {
+    return {{"new player's settings", *SettingsRunner::Instance->defaultSettings},
+            {"lowest preset", GameSettings::QualityPresets().front()},
+            {"graphics card's settings", GameSettings::ShippedProfile()}};
+}
+
+struct Drawing {
+    std::vector<std::vector<double>> framesByLook;
+    std::vector<double> bareFrames;  // the new player's frames, sent again as they were
+};
+
+/// In turns, so that whatever else the machine does falls on every look alike.
+Drawing MeasureLooks(plan::Spot spot, const std::vector<Look>& looks) {
+    constexpr int kRounds = 3;
+    constexpr int kFramesALook = 40;
+    Drawing drawing{std::vector<std::vector<double>>(looks.size())};
+    Renderer::KeepFrames(true);
+    for (int round = 0; round < kRounds; ++round) {
+        for (size_t look = 0; look < looks.size(); ++look) {
+            SettingsRunner::Instance->SetSettings(looks[look].profile);
+            Settle(spot);
+            for (int frame = 0; frame < kFramesALook; ++frame) {
+                session::Step();
+                drawing.framesByLook[look].push_back(session::Draw());
+                if (look == 0) drawing.bareFrames.push_back(session::DrawAgain());
+            }
+        }
     }
-    return Percentile(frames, 0.5);
+    Renderer::KeepFrames(false);
+    SettingsRunner::Instance->SetSettings(looks.front().profile);
+    return drawing;
+}
+
+void ReportLooks(Bench& bench, const std::string& name, plan::Spot spot, double budgetMs, double bareBudget) {
+    const std::vector<Look> looks = Looks();
+    const Drawing drawing = MeasureLooks(spot, looks);
+    const auto row = [&](size_t look) { return name + ", " + looks[look].name; };
+    bench.Report(row(0), Percentile(drawing.framesByLook.front(), 0.5), budgetMs, "ms");
+    bench.Note(name + ", bare renderer", Percentile(drawing.bareFrames, 0.5), "ms");
+    // Frame by frame, as the two are drawn moments apart.
+    std::vector<double> ratios;
+    for (size_t frame = 0; frame < drawing.bareFrames.size(); ++frame)
+        ratios.push_back(drawing.framesByLook.front()[frame] / drawing.bareFrames[frame]);
+    bench.Report(name + ", new player's against bare", Percentile(ratios, 0.5), bareBudget, "x");
+    for (size_t look = 1; look < looks.size(); ++look)
+        bench.Note(row(look), Percentile(drawing.framesByLook[look], 0.5), "ms");
 }
 
 std::string Describe(const View& view) {
@@ -73,7 +119,8 @@ std::string Describe(const View& view) {
 }
 
 /// Gives the views of the tour.
-std::vector<View> MeasureDrawing(Bench& bench, Shop shop, std::span<const Vec3> tour, double budgetMs) {
+std::vector<View> MeasureDrawing(Bench& bench, Shop shop, std::span<const Vec3> tour, double budgetMs,
+                                 double bareBudget) {
     const std::string name = shop == Shop::Late ? "late shop" : "starting shop";
     session::Start();
     session::DrawEveryFrame();
@@ -83,11 +130,11 @@ std::vector<View> MeasureDrawing(Bench& bench, Shop shop, std::span<const Vec3> 
         session::Wait(10);
     });
 
-    bench.Report("drawing the " + name + ", starting view", MedianDrawing(plan::kPlayerSpawn), budgetMs, "ms");
+    ReportLooks(bench, name + ", starting view", plan::kPlayerSpawn, budgetMs, bareBudget);
     // The first tour makes the art that it comes across; the second finds it ready.
     const std::vector<View> firstViews = LookRound(tour), views = LookRound(tour);
     const View fullest = std::ranges::max(views, {}, [](const View& view) { return view.stats.triangles; });
-    bench.Report("drawing the " + name + ", fullest view", MedianDrawing(fullest.spot), budgetMs, "ms");
+    ReportLooks(bench, name + ", fullest view", fullest.spot, budgetMs, bareBudget);
     bench.Note("longest frame on a first tour of it", std::ranges::max(firstViews, {}, &View::drawingMs).drawingMs,
                "ms");
     return views;
@@ -95,10 +142,10 @@ std::vector<View> MeasureDrawing(Bench& bench, Shop shop, std::span<const Vec3> 
 
 }  // namespace
 
-void MeasureStartingShopDrawing(Bench& bench) { MeasureDrawing(bench, Shop::Starting, kFirstRoomTour, 33); }
+void MeasureStartingShopDrawing(Bench& bench) { MeasureDrawing(bench, Shop::Starting, kFirstRoomTour, 33, 1.5); }
 
 void MeasureLateShopDrawing(Bench& bench) {
-    const std::vector<View> views = MeasureDrawing(bench, Shop::Late, kLateShopTour, 60);
+    const std::vector<View> views = MeasureDrawing(bench, Shop::Late, kLateShopTour, 60, 1.3);
     const View calls = std::ranges::max(views, {}, [](const View& view) { return view.stats.drawCalls; });
     const View triangles = std::ranges::max(views, {}, [](const View& view) { return view.stats.triangles; });
     bench.Report("most draw calls " + Describe(calls), calls.stats.drawCalls, 300, "");

@@ -46,18 +46,23 @@ void BuildHalfFullLateShop() {
     }
 }
 
+// A pack in the hand, to be torn on a tour.
+void BuildLateShopWithPacks() {
+    save::BuildLateShop();
+    CPlayerData::m_HoldItemTypeList = {EItemType::BasicCardPack};
+}
+
 void RunFrame() {
     Step();
     if (isDrawingEveryFrame) Draw();
-    Application::FrameShown();
 }
 
 }  // namespace
 
 bool WriteSaves() {
-    const bool areWritten = WriteSave(Shop::Starting, BuildStartingShop) &&
-                            WriteSave(Shop::HalfFullLate, BuildHalfFullLateShop) &&
-                            WriteSave(Shop::Late, save::BuildLateShop);
+    const bool areWritten =
+        WriteSave(Shop::Starting, BuildStartingShop) && WriteSave(Shop::HalfFullLate, BuildHalfFullLateShop) &&
+        WriteSave(Shop::LateWithPacks, BuildLateShopWithPacks) && WriteSave(Shop::Late, save::BuildLateShop);
     Preferences::SetString(SettingsRunner::DefaultSaveKey, GameSettings::QualityPresets().front().ToJson());
     Preferences::Save();
     return areWritten;
@@ -89,6 +94,13 @@ double Step() {
 double Draw() {
     return Milliseconds([] {
         Application::Draw();
+        Renderer::Finish();
+    });
+}
+
+double DrawAgain() {
+    return Milliseconds([] {
+        Renderer::DrawKeptFrame();
         Renderer::Finish();
     });
 }

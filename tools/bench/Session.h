@@ -9,7 +9,7 @@
 namespace session {
 
 /// The saves that a session can load, by their slots.
-enum class Shop { Starting = 1, Late, HalfFullLate };
+enum class Shop { Starting = 1, Late, HalfFullLate, LateWithPacks };
 
 constexpr int kFramesASecond = 60;
 
@@ -25,6 +25,8 @@ void SkipDrawing(const std::function<void()>& play);
 /// Gives the milliseconds that the frame's step, or its drawing, took.
 double Step();
 double Draw();
+/// The frame that was last drawn, sent to the renderer again without the game's preparation.
+double DrawAgain();
 void Wait(float seconds);
 void WaitUntil(float seconds, const std::function<bool()>& condition);
 

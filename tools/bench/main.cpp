@@ -27,6 +27,8 @@ constexpr Group kGroups[] = {
     {"start-up", MeasureStartUp},
     {"trips", MeasureTrips},
     {"days", MeasureDays},
+    {"boxes", MeasureBoxes},
+    {"tour", MeasureTour},
 };
 
 /// In a process of its own, so that no measurement finds the caches or the memory of another.

@@ -39,21 +39,17 @@ void Step(int count) {
     for (int i = 0; i < count && !Application::IsQuitRequested(); ++i) {
         ++frameCount;
         Measure(stepTimes, [] { Application::Step(kSeconds); });
-        if (isDrawingEveryFrame) {
-            Measure(drawTimes, [] {
-                Application::Draw();
-                Renderer::Finish();
-            });
-        }
-        // What a frame would show can be drawn at any time.
-        Application::FrameShown();
+        if (!isDrawingEveryFrame) continue;
+        Measure(drawTimes, [] {
+            Application::Draw();
+            Renderer::Finish();
+        });
     }
 }
 
 void Stall(float seconds) {
     ++frameCount;
     Measure(stepTimes, [seconds] { Application::Step(seconds); });
-    Application::FrameShown();
 }
 
 bool Until(float seconds, const std::function<bool()>& condition) {

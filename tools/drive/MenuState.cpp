@@ -24,6 +24,7 @@ Json SettingsState() {
             {"frameRate", Application::TargetFrameRate()},
             {"samples", quality.samples},
             {"shadows", int(quality.shadows)},
+            {"softwareRenderer", Renderer::IsSoftware()},
             {"mipLimit", quality.mipLimit},
             {"brightness", quality.brightness}};
 }

@@ -119,11 +119,13 @@ struct Customization {
 };
 
 // The two answers of the region look-up: the caller's address, which becomes part of the next address asked, and the
-// country.
+// country. Whatever is an address also has a reach, as the downloads tell it.
 struct Region {
     static void Read(std::string_view text) {
         const std::string ip(Trim(text));
-        if (Address::IsIpLiteral(ip)) Require(ip.find_first_not_of("0123456789abcdefABCDEF.:") == ip.npos);
+        const bool isAddress = Address::IsIpLiteral(ip);
+        if (isAddress) Require(ip.find_first_not_of("0123456789abcdefABCDEF.:") == ip.npos);
+        Require(Address::ReachOf(ip).has_value() == isAddress);
         AdDocuments::ParseCountryName(text);
     }
 };
@@ -187,7 +189,7 @@ struct LoadedSave {
         StepUntilShown();
         if (Scenes::Current() != kShopScene || GameInstance::m_HasLoadingError) return;
         Require(GameInstance::m_FinishedSavefileLoading);
-        for (int frame = 0; frame < 60; ++frame) StepFrame();
+        for (int frame = 0; frame < 60; ++frame) Application::Step(kFrame);
         Require(game.SaveShop(kSlot) && CSaveLoad::Load(kSlot));
     }
 
@@ -209,14 +211,9 @@ struct LoadedSave {
         std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
     }
 
-    static void StepFrame() {
-        Application::Step(kFrame);
-        Application::FrameShown();
-    }
-
     static void StepUntilShown() {
         for (int i = 0; i < 1000 && (LoadingScreen::IsBusy() || DoLoading::Instance->IsShown()); ++i) {
-            StepFrame();
+            Application::Step(kFrame);
         }
     }
 };

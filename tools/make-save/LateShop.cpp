@@ -160,4 +160,12 @@ void BuildLateShop() {
     OpenShop();
 }
 
+void AddRepeatedDeliveries(int count) {
+    Dealer dealer;
+    for (int box = 0; box < count; ++box) {
+        const plan::Spot& point = plan::kDeliveryPoints[box % plan::kDeliveryPoints.size()];
+        AddBox(FullBox(dealer.Next().itemType, true), true, {{point.position.x, 0, point.position.z}});
+    }
+}
+
 }  // namespace save

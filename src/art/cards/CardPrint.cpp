@@ -4,6 +4,7 @@
 #include "art/Svg.h"
 #include "art/cards/CardArt.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
 #include "engine/text/TextPainting.h"
 #include "game/cards/CardFace.h"
 
@@ -46,11 +47,40 @@ Sprite StatIcon(size_t stat) {
     return CachedTexture("CardStat" + std::to_string(stat), [&] { return Svg(48, 48).Path(kShapes[stat], kPaper); });
 }
 
-// Pictures go straight into the list, in sheet units; the lettering is gathered and laid over them at the end.
+void PrintRounded(DrawList& list, const TexturePtr& sheet);
+
+// What a print is made from. The pictures go straight into the list, in sheet units; the lettering is painted a text at
+// a time, and laid over them. Only the texts are kept once the print is baked.
+struct Sheet {
+    Vec2i pixels;
+    DrawList list;
+    std::vector<std::function<void(Bitmap&)>> writes;
+    size_t written = 0;
+    Bitmap lettering;
+    TexturePtr letteringTexture;
+    std::vector<TexturePtr> pieces;
+
+    void WriteNext() {
+        if (lettering.IsEmpty()) lettering = Bitmap(pixels.x, pixels.y);
+        writes[written++](lettering);
+    }
+
+    void Bake(Texture& print) {
+        while (written < writes.size()) WriteNext();
+        letteringTexture->SetBitmap(lettering.IsEmpty() ? Bitmap(pixels.x, pixels.y) : std::move(lettering));
+        DrawList rounded;
+        const auto copy = [this](DrawList& flat) { flat = list; };
+        PrintRounded(rounded, Texture::FromDrawing(pixels.x, pixels.y, copy, {.mipmaps = false}));
+        Renderer::DrawInto(print, rounded);
+        letteringTexture->SetBitmap(Bitmap(1, 1));
+        lettering = {};
+        written = 0;
+    }
+};
+
 class Press {
 public:
-    Press(DrawList& list, Vec2i pixels)
-        : m_List(list), m_Scale(float(pixels.x) / kCardSheet.x), m_Lettering(pixels.x, pixels.y) {}
+    Press(Sheet& sheet, Vec2i pixels) : m_Sheet(sheet), m_List(sheet.list), m_Scale(float(pixels.x) / kCardSheet.x) {}
 
     void Picture(const Sprite& sprite, const Rect& area, Color tint = kWhite) {
         if (sprite) m_List.AddSprite(sprite, ToList({area.min.x, area.max.y}), ToList({area.max.x, area.min.y}), tint);
@@ -86,7 +116,8 @@ public:
         style.size *= m_Scale;
         style.outlineWidth *= m_Scale;
         if (text.empty() || (style.size < kSmallestType && !style.bold)) return;
-        PaintText(m_Lettering, text, style, area.min * m_Scale, area.Size() * m_Scale);
+        m_Sheet.writes.push_back([text, style, corner = area.min * m_Scale, size = area.Size() * m_Scale](
+                                     Bitmap& lettering) { PaintText(lettering, text, style, corner, size); });
     }
 
     void Write(const CardFace::Text& text, const Rect& area, TextStyle style) {
@@ -94,14 +125,17 @@ public:
         Write(text.text, Nudged(area, text.nudge), style);
     }
 
-    void Finish() { Picture(Texture::FromBitmap(std::move(m_Lettering), {.mipmaps = false}), kWholeSheet); }
+    void Finish() {
+        m_Sheet.letteringTexture = Texture::FromBitmap(Bitmap(1, 1), {.mipmaps = false});
+        Picture(m_Sheet.letteringTexture, kWholeSheet);
+    }
 
 private:
     Vec2 ToList(Vec2 point) const { return Vec2(point.x, kCardSheet.y - point.y) * m_Scale; }
 
+    Sheet& m_Sheet;
     DrawList& m_List;
     float m_Scale;
-    Bitmap m_Lettering;
 };
 
 void PrintMonster(Press& press, const CardFace& face, const Rect& usualArea) {
@@ -211,8 +245,8 @@ void PrintRounded(DrawList& list, const TexturePtr& sheet) {
     list.AddPolygon(sheet, corners);
 }
 
-void PrintSheet(DrawList& list, const CardFace& face, Vec2i pixels) {
-    Press press(list, pixels);
+void PrintSheet(Sheet& sheet, const CardFace& face, Vec2i pixels) {
+    Press press(sheet, pixels);
     switch (face.m_Layout) {
         case Layout::Normal: PrintNormal(press, face); break;
         case Layout::Special:
@@ -221,16 +255,34 @@ void PrintSheet(DrawList& list, const CardFace& face, Vec2i pixels) {
     }
     press.Picture(face.m_CardBorderImage, kWholeSheet);
     press.Finish();
+    for (const DrawList::Batch& batch : sheet.list.Batches()) {
+        if (batch.texture && batch.texture != sheet.letteringTexture) sheet.pieces.push_back(batch.texture);
+    }
+}
+
+// The pieces are rasterised on other threads and the texts painted one a step; the baking waits for both.
+Progress Prepare(Sheet& sheet, Texture& print) {
+    bool areMade = true;
+    for (const TexturePtr& piece : sheet.pieces) areMade &= piece->Prepare();
+    if (!areMade) return Progress::Waiting;
+    if (sheet.written < sheet.writes.size()) {
+        sheet.WriteNext();
+        return Progress::More;
+    }
+    if (Renderer::IsAvailable()) print.Upload();
+    return Progress::Done;
 }
 
 }  // namespace
 
 TexturePtr PrintCardFace(const CardFace& face, int pixelWidth) {
     const Vec2i pixels(pixelWidth, RoundToInt(float(pixelWidth) * kCardSheet.y / kCardSheet.x));
-    return Texture::FromDrawing(pixels.x, pixels.y, [face, pixels](DrawList& list) {
-        const auto print = [face, pixels](DrawList& sheet) { PrintSheet(sheet, face, pixels); };
-        PrintRounded(list, Texture::FromDrawing(pixels.x, pixels.y, print, {.mipmaps = false}));
-    });
+    const auto sheet = std::make_shared<Sheet>();
+    sheet->pixels = pixels;
+    PrintSheet(*sheet, face, pixels);
+    TexturePtr print = Texture::Target(pixels.x, pixels.y, [sheet](Texture& target) { sheet->Bake(target); });
+    print->SetPreparation([sheet, print = print.get()] { return Prepare(*sheet, *print); });
+    return print;
 }
 
 }  // namespace art

@@ -54,7 +54,7 @@ Color Ghostly(Color color) {
 }
 
 Sprite Picture(void (*draw)(Svg&, EMonsterType), EMonsterType type, int pixels) {
-    return Texture::Lazy(pixels, pixels, [=] {
+    return Texture::MadeAside(pixels, pixels, [=] {
         Svg svg(kSide, kSide);
         draw(svg.Push(kSide / 2, kSide / 2), type);
         return svg.Pop().ToBitmap(float(pixels) / kSide);

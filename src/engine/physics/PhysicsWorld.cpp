@@ -177,7 +177,10 @@ void PhysicsWorld::RefreshRole(ColliderProxy& proxy) {
         }
     }
     if (!isSimulated) return;
-    if (!proxy.solid) proxy.solid = m_Simulation->Add(collider, body, proxy.shape);
+    if (!proxy.solid) {
+        proxy.solid = m_Simulation->Add(collider, body, proxy.shape);
+        if (body && std::exchange(body->m_StartsAsleep, false)) return Simulation::Sleep(*proxy.solid);
+    }
     WakeAround(proxy.shape, node.Layer());
 }
 

@@ -28,6 +28,9 @@ public:
     Vec3 AngularVelocity() const { return m_AngularVelocity; }
     /// In radians a second.
     void SetAngularVelocity(Vec3 velocity);
+    /// The body takes its place asleep, as if it had come to rest there, and wakes nothing around it; a touch or a
+    /// move wakes it. For what a save says lay at rest.
+    void StartAsleep() { m_StartsAsleep = true; }
 
     /// How far sideways its middle may get from where it was let go. Goods are laid out inside
     /// each other; with 0.15 m here they heap up instead of pushing each other off the counter.
@@ -41,12 +44,14 @@ protected:
 
 private:
     friend class Simulation;
+    friend class PhysicsWorld;
 
     void Changed();
 
     float m_Mass;
     bool m_IsKinematic;
     bool m_UsesGravity = true;
+    bool m_StartsAsleep = false;
     Vec3 m_Velocity{0};
     Vec3 m_AngularVelocity{0};
 };

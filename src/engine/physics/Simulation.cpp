@@ -89,6 +89,33 @@ bool Simulation::LayerDispatcher::needsResponse(const btCollisionObject* a, cons
     return btCollisionDispatcher::needsResponse(a, b) && LayersCollide(a, b);
 }
 
+void Simulation::TouchingIslands::updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) {
+    int loose = 0;
+    for (int i = 0; i < world->getNumCollisionObjects(); ++i) {
+        btCollisionObject* object = world->getCollisionObjectArray()[i];
+        if (!object->isStaticOrKinematicObject()) object->setIslandTag(loose++);
+        object->setCompanionId(-1);
+        object->setHitFraction(1);
+    }
+    initUnionFind(loose);
+    for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
+        const btPersistentManifold& manifold = *dispatcher->getManifoldByIndexInternal(i);
+        const btCollisionObject& a = *manifold.getBody0();
+        const btCollisionObject& b = *manifold.getBody1();
+        if (manifold.getNumContacts() > 0 && a.mergesSimulationIslands() && b.mergesSimulationIslands())
+            getUnionFind().unite(a.getIslandTag(), b.getIslandTag());
+    }
+}
+
+Simulation::DynamicsWorld::DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
+                                         btConstraintSolver* solver, btCollisionConfiguration* configuration)
+    : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration) {
+    // Allocated as Bullet allocates its own, which it frees.
+    m_islandManager->~btSimulationIslandManager();
+    new (m_islandManager) TouchingIslands;
+    static_assert(sizeof(TouchingIslands) == sizeof(btSimulationIslandManager));
+}
+
 Simulation::Simulation() {
     gDeactivationTime = kSecondsUntilAsleep;
     m_World.setForceUpdateAllAabbs(false);
@@ -144,6 +171,13 @@ void Simulation::Place(SimulatedSolid& solid, const Shape& shape) {
 void Simulation::Wake(SimulatedSolid& solid) {
     solid.object->activate();
     solid.secondsAwake = 0;
+}
+
+void Simulation::Sleep(SimulatedSolid& solid) {
+    solid.object->setLinearVelocity({0, 0, 0});
+    solid.object->setAngularVelocity({0, 0, 0});
+    solid.object->setActivationState(ISLAND_SLEEPING);
+    solid.restingAt = solid.shape;
 }
 
 void Simulation::Step(float seconds) {

@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <memory>
@@ -32,6 +33,7 @@ public:
     void Remove(SimulatedSolid& solid);
     void Place(SimulatedSolid& solid, const Shape& shape);
     void Wake(SimulatedSolid& solid);
+    static void Sleep(SimulatedSolid& solid);
 
     /// Moves the loose bodies' nodes, then reports their contacts.
     void Step(float seconds);
@@ -50,6 +52,19 @@ private:
         bool needsResponse(const btCollisionObject* a, const btCollisionObject* b) override;
     };
 
+    /// Bodies share an island, and so wake and sleep together, only while they touch. Bullet would join all whose
+    /// bounds come near each other, which would keep a whole field of piles awake while a box lands on one of them.
+    class TouchingIslands : public btSimulationIslandManager {
+    public:
+        void updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) override;
+    };
+
+    class DynamicsWorld : public btDiscreteDynamicsWorld {
+    public:
+        DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+                      btCollisionConfiguration* configuration);
+    };
+
     static void ReadBody(SimulatedSolid& solid);
     static void WriteBody(SimulatedSolid& solid);
     void CollectContacts(std::vector<Contact>& contacts);
@@ -58,6 +73,6 @@ private:
     LayerDispatcher m_Dispatcher{&m_Configuration};
     btDbvtBroadphase m_Broadphase;
     btSequentialImpulseConstraintSolver m_Solver;
-    btDiscreteDynamicsWorld m_World{&m_Dispatcher, &m_Broadphase, &m_Solver, &m_Configuration};
+    DynamicsWorld m_World{&m_Dispatcher, &m_Broadphase, &m_Solver, &m_Configuration};
     std::vector<SimulatedSolid*> m_Loose;
 };

@@ -83,8 +83,6 @@ void Step(float realSeconds) {
 
 void Draw() { Renderer::DrawFrame(Screen::Width(), Screen::Height()); }
 
-void FrameShown() { Scenes::CountShownFrame(); }
-
 void Run() {
     for (Clock::time_point last = Clock::now(); !isQuitRequested;) {
         const Clock::time_point start = Clock::now();
@@ -94,7 +92,6 @@ void Run() {
             Step(elapsed);
             Draw();
             Window::Present();
-            FrameShown();
         }
         WaitForNextFrame(start);
     }

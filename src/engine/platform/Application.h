@@ -8,9 +8,6 @@ namespace Application {
 /// One frame of the game, without drawing.
 void Step(float realSeconds);
 void Draw();
-/// The frame that was just stepped is on the screen. `Run` says so once it has presented it; a loop that draws only
-/// when asked says so after each step.
-void FrameShown();
 /// Steps and draws in real time until the quit.
 void Run();
 

@@ -46,6 +46,9 @@ void SetHints() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
+    // The captured look reads the pointer's moves and puts it back in the middle each time, since raw motion is not
+    // delivered everywhere (remote desktops, virtual machines), and without it the look would stop at the edge.
+    SDL_SetHint(SDL_HINT_MOUSE_RELATIVE_MODE_WARP, "1");
 }
 
 bool CreateWindowAndContext(const std::string& title, Vec2i size, Uint32 flags) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <map>
 #include <utility>
 
@@ -19,6 +20,14 @@ void AddFace(std::vector<Vertex>& vertices, std::vector<uint32_t>& indices, Vec3
         vertices.push_back({center + right * (uv.x - 0.5f) + up * (0.5f - uv.y), normal, uv});
     }
     for (uint32_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
+}
+
+// What some eye in the octant round `centre` that `side` gives (a sign for each axis) can see the front of. The front
+// of a triangle faces away from the whole octant only if it faces away from its corner, the centre.
+bool CanFaceOctant(Vec3 a, Vec3 b, Vec3 c, Vec3 centre, Vec3 side) {
+    const Vec3 front = glm::cross(b - a, c - a);
+    const bool isOpenToOctant = glm::any(glm::greaterThan(front * side, Vec3(0)));
+    return isOpenToOctant || glm::dot(front, centre - a) > 0;
 }
 
 MeshPtr Faces(std::initializer_list<Vec3> normals, float distance) {
@@ -49,8 +58,20 @@ MeshBounds MeshBounds::Transformed(const Mat4& matrix) const {
     return {center - reach, center + reach};
 }
 
+namespace {
+
+uint64_t NextVersion() {
+    static std::atomic<uint64_t> last = 0;
+    return ++last;
+}
+
+}  // namespace
+
 Mesh::Mesh(std::vector<Vertex> vertices, std::vector<uint32_t> indices, std::vector<SubMesh> subMeshes)
-    : m_Vertices(std::move(vertices)), m_Indices(std::move(indices)), m_SubMeshes(std::move(subMeshes)) {
+    : m_Vertices(std::move(vertices)),
+      m_Indices(std::move(indices)),
+      m_SubMeshes(std::move(subMeshes)),
+      m_Version(NextVersion()) {
     if (m_SubMeshes.empty()) m_SubMeshes.push_back({0, static_cast<uint32_t>(m_Indices.size())});
     for (const Vertex& vertex : m_Vertices) m_Bounds.Include(vertex.position);
 }
@@ -73,11 +94,35 @@ MeshPtr Mesh::Cube() {
 
 void Mesh::Reshape(const std::vector<Vertex>& vertices) {
     m_Vertices = vertices;
+    m_Version = NextVersion();
     m_Bounds = {};
     for (const Vertex& vertex : m_Vertices) m_Bounds.Include(vertex.position);
     m_Hull = nullptr;
     m_BroadTriangles.emplace();  // What moves hides nothing for long.
     m_IsReshaped = true;
+}
+
+Mesh& Mesh::FacingFrom(Vec3 eye) {
+    if (m_IsReshaped) return *this;
+    const Vec3 centre = m_Bounds.Center();
+    const glm::bvec3 isBeyond = glm::greaterThan(eye, centre);
+    MeshPtr& facing = m_Facing[int(isBeyond.x) | int(isBeyond.y) << 1 | int(isBeyond.z) << 2];
+    if (facing) return *facing;
+
+    const Vec3 side = glm::mix(Vec3(-1), Vec3(1), isBeyond);
+    std::vector<uint32_t> indices;
+    std::vector<SubMesh> parts;
+    for (const SubMesh& part : m_SubMeshes) {
+        const auto first = uint32_t(indices.size());
+        for (uint32_t i = part.firstIndex; i + 2 < part.firstIndex + part.indexCount; i += 3) {
+            const Vec3 a = m_Vertices[m_Indices[i]].position, b = m_Vertices[m_Indices[i + 1]].position;
+            if (!CanFaceOctant(a, b, m_Vertices[m_Indices[i + 2]].position, centre, side)) continue;
+            indices.insert(indices.end(), m_Indices.begin() + i, m_Indices.begin() + i + 3);
+        }
+        parts.push_back({first, uint32_t(indices.size()) - first});
+    }
+    facing = Create(m_Vertices, std::move(indices), std::move(parts));
+    return *facing;
 }
 
 Mesh& Mesh::Hull() {

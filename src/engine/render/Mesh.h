@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -62,12 +63,17 @@ public:
     const std::vector<SubMesh>& SubMeshes() const { return m_SubMeshes; }
     const MeshBounds& Bounds() const { return m_Bounds; }
     int TriangleCount() const { return static_cast<int>(m_Indices.size() / 3); }
+    // Changes whenever the vertices do, and is never the same for two meshes.
+    uint64_t Version() const { return m_Version; }
 
     // For a mesh that has one owner and moves within itself: as many vertices as before, joined as before.
     void Reshape(const std::vector<Vertex>& vertices);
 
     // For the renderer: the same triangles with normals that agree at corners, so that they swell without gaps.
     Mesh& Hull();
+    // Without the triangles that face away from every eye on that side of the centre along all three axes, so that
+    // what culling would drop is never sent. `eye` is in the mesh's own space. A reshaped mesh comes whole.
+    Mesh& FacingFrom(Vec3 eye);
     const std::vector<BroadTriangle>& BroadTriangles();
     GpuMesh& Upload();
 
@@ -76,7 +82,9 @@ private:
     std::vector<uint32_t> m_Indices;
     std::vector<SubMesh> m_SubMeshes;
     MeshBounds m_Bounds;
+    uint64_t m_Version;
     MeshPtr m_Hull;
+    std::array<MeshPtr, 8> m_Facing;
     std::optional<std::vector<BroadTriangle>> m_BroadTriangles;
     std::unique_ptr<GpuMesh> m_Gpu;
     bool m_IsReshaped = false;

@@ -29,17 +29,24 @@ MeshBounds MeshRenderer::WorldBounds() const {
     return mesh ? mesh->Bounds().Transformed(GetNode().WorldMatrix()) : MeshBounds();
 }
 
-void MeshRenderer::Submit(RenderView& view) {
+void MeshRenderer::Submit(RenderView& view) { Submit(view, true); }
+
+void MeshRenderer::SubmitShadow(RenderView& view) {
+    if (castShadow) Submit(view, false);
+}
+
+void MeshRenderer::Submit(RenderView& view, bool isFromEye) {
     if (!mesh) return;
     const Mat4& toWorld = GetNode().WorldMatrix();
     const float distance = Distance(Vec3(toWorld * Vec4(mesh->Bounds().Center(), 1)), view.Eye());
     if (maxDistance > 0 && distance > maxDistance) return;
 
     const float materialOutline = !materials.empty() && materials.front() ? materials.front()->outline : 0;
-    Mesh& shown = farMesh && distance > farDistance * Renderer::Quality().detailRange ? *farMesh : *mesh;
-    view.Add(shown, materials, toWorld, {&GetNode(), tint, std::max(outline, materialOutline)});
-}
-
-void MeshRenderer::SubmitShadow(RenderView& view) {
-    if (castShadow) Submit(view);
+    const float outlineWidth = std::max(outline, materialOutline);
+    Mesh* shown = farMesh && distance > farDistance * Renderer::Quality().detailRange ? farMesh.get() : mesh.get();
+    const bool isOneSided = std::ranges::none_of(materials, [](const MaterialPtr& m) { return m && m->twoSided; });
+    if (dropsHiddenFaces && isFromEye && outlineWidth == 0 && isOneSided && glm::determinant(glm::mat3(toWorld)) > 0) {
+        shown = &shown->FacingFrom(Vec3(glm::inverse(toWorld) * Vec4(view.Eye(), 1)));
+    }
+    view.Add(*shown, materials, toWorld, {&GetNode(), tint, outlineWidth});
 }

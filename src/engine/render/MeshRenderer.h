@@ -31,7 +31,11 @@ public:
     float maxDistance = 0;  // from the eye to the mesh's centre; 0 is no limit
     MeshPtr farMesh;        // a simpler mesh for the same materials, shown beyond farDistance
     float farDistance = 4;
+    // Sends only the triangles that can face the eye: for one-sided materials, and never with an outline.
+    bool dropsHiddenFaces = true;
 
 private:
+    void Submit(RenderView& view, bool isFromEye);
+
     MaterialPtr m_OwnMaterial;
 };

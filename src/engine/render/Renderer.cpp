@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -54,24 +55,33 @@ void Clear(GLuint framebuffer, float alpha) {
 }
 
 // Leaves the destination, which must have a depth buffer, bound.
-void DrawView(const Camera* camera, const Destination& destination) {
-    if (!camera) return Clear(destination.framebuffer(), 1);
-
-    ScenePass pass = PrepareView(*camera, destination);
+void DrawPass(ScenePass& pass, const Destination& destination, bool isRedrawn) {
+    const auto draw = [&](GLuint framebuffer) {
+        if (isRedrawn) return pass.Redraw(framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        pass.Draw();
+    };
     const Vec2i size = destination.size;
-    if (g_Quality.samples <= 1) {
-        glBindFramebuffer(GL_FRAMEBUFFER, destination.framebuffer());
-        return pass.Draw();
-    }
+    if (g_Quality.samples <= 1) return draw(destination.framebuffer());
 
     // Samples resolve only into the same format, which a window need not have.
     static Gpu::Framebuffer sampled, resolved;
     resolved.Bind(size.x, size.y);
     sampled.Bind(size.x, size.y, g_Quality.samples);
-    pass.Draw();
+    draw(sampled.Id());
     sampled.CopyTo(resolved.Id(), size.x, size.y);
     resolved.CopyTo(destination.framebuffer(), size.x, size.y);
     glBindFramebuffer(GL_FRAMEBUFFER, destination.framebuffer());
+}
+
+std::optional<ScenePass> DrawView(const Camera* camera, const Destination& destination) {
+    if (!camera) {
+        Clear(destination.framebuffer(), 1);
+        return std::nullopt;
+    }
+    ScenePass pass = PrepareView(*camera, destination);
+    DrawPass(pass, destination, false);
+    return pass;
 }
 
 Destination Offscreen(Gpu::Framebuffer& canvas, Vec2i size) {
@@ -96,7 +106,21 @@ void AddVignette(DrawList& list, Vec2 size) {
     }
 }
 
-void DrawScreen(const Destination& destination, Vec2 windowSize, bool withOverlay) {
+// What the last frame sent, for drawing it again.
+struct KeptFrame {
+    ScenePass world;
+    DrawList overlay;
+    Vec2 windowSize;
+};
+
+bool g_IsKeepingFrames = false;
+std::optional<KeptFrame> g_KeptFrame;
+
+Destination Window(Vec2i size) {
+    return {size, Rows::BottomFirst, [] { return kWindow; }};
+}
+
+void DrawScreen(const Destination& destination, Vec2 windowSize, bool withOverlay, bool mayKeep = false) {
     if (std::exchange(g_IsReleasingRemakeable, false)) TextureBudget::ReleaseAllRemakeable();
     for (const Camera* camera : Camera::All()) {
         if (camera->target) DrawInto(*camera->target, *camera);
@@ -105,12 +129,14 @@ void DrawScreen(const Destination& destination, Vec2 windowSize, bool withOverla
     DrawList overlay;
     if (g_Quality.vignette) AddVignette(overlay, windowSize);
     if (withOverlay && g_PaintOverlay) g_PaintOverlay(overlay);
-    UploadTextures(overlay);
+    UploadTextures(overlay, Unready::LeaveOut);
 
-    DrawView(Camera::Main(), destination);
-    DrawOverlay(overlay, Viewpoint::Plane(windowSize, destination.size, destination.rows));
+    std::optional<ScenePass> world = DrawView(Camera::Main(), destination);
+    DrawOverlay(overlay, Viewpoint::Plane(windowSize, destination.size, destination.rows), true, Unready::LeaveOut);
     Thumbnails::EndFrame();
     TextureBudget::EndFrame();
+    g_KeptFrame.reset();
+    if (mayKeep && g_IsKeepingFrames && world) g_KeptFrame.emplace(std::move(*world), std::move(overlay), windowSize);
 }
 
 }  // namespace
@@ -131,7 +157,23 @@ void DrawFrame(int width, int height) {
     if (width <= 0 || height <= 0 || !IsAvailable()) return;
     Gpu::Stats() = {};
     TextureBudget::BeginFrame(false);
-    DrawScreen({{width, height}, Rows::BottomFirst, [] { return kWindow; }}, Vec2(width, height), true);
+    DrawScreen(Window({width, height}), Vec2(width, height), true, true);
+    g_LastFrame = Gpu::Stats();
+}
+
+void KeepFrames(bool isKeeping) {
+    g_IsKeepingFrames = isKeeping;
+    g_KeptFrame.reset();
+}
+
+void DrawKeptFrame() {
+    g_LastFrame = {};
+    if (!g_KeptFrame || !IsAvailable()) return;
+    const Vec2 windowSize = g_KeptFrame->windowSize;
+    const Destination window = Window(Vec2i(windowSize));
+    Gpu::Stats() = {};
+    DrawPass(g_KeptFrame->world, window, true);
+    DrawOverlay(g_KeptFrame->overlay, Viewpoint::Plane(windowSize, window.size, window.rows));
     g_LastFrame = Gpu::Stats();
 }
 

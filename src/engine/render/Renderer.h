@@ -41,6 +41,11 @@ void SetOverlay(std::function<void(DrawList&)> paint);
 
 // Draws the main camera's view and the overlay into the window, whose size is given in pixels.
 void DrawFrame(int width, int height);
+// For measuring what drawing costs the renderer alone: while keeping, each frame's world and overlay are kept as they
+// were sent, and `DrawKeptFrame` sends the last of them to the window again, preparing nothing. Its meshes, materials
+// and textures must live until then, so nothing may be stepped between.
+void KeepFrames(bool isKeeping);
+void DrawKeptFrame();
 // Waits until all that was drawn is really done.
 void Finish();
 const FrameStats& LastFrame();

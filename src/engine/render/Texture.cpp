@@ -1,14 +1,66 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
 #include <map>
+#include <mutex>
+#include <thread>
 #include <tuple>
 #include <utility>
 
+#include "engine/core/Background.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/gl/Gpu.h"
 #include "engine/render/gl/TextureBudget.h"
 #include "engine/render/gl/Thumbnails.h"
+
+namespace {
+
+// A few threads make the pictures that are made aside, the oldest wish first, so that they neither crowd the machine
+// nor each keep memory of their own. Never destroyed: the threads outlive any static.
+class Painters {
+public:
+    static Painters& Shared() {
+        static Painters& painters = *new Painters;
+        return painters;
+    }
+
+    std::future<Bitmap> Make(std::function<Bitmap()> make) {
+        auto task = std::make_shared<std::packaged_task<Bitmap()>>(std::move(make));
+        std::future<Bitmap> result = task->get_future();
+        {
+            const std::lock_guard lock(m_Mutex);
+            m_Queue.emplace_back([task] { (*task)(); });
+        }
+        m_Wake.notify_one();
+        return result;
+    }
+
+private:
+    static constexpr int kThreads = 2;
+
+    Painters() {
+        for (int i = 0; i < kThreads; ++i) std::thread([this] { Work(); }).detach();
+    }
+
+    [[noreturn]] void Work() {
+        for (;;) {
+            std::unique_lock lock(m_Mutex);
+            m_Wake.wait(lock, [this] { return !m_Queue.empty(); });
+            std::function<void()> task = std::move(m_Queue.front());
+            m_Queue.pop_front();
+            lock.unlock();
+            task();
+        }
+    }
+
+    std::mutex m_Mutex;
+    std::condition_variable m_Wake;
+    std::deque<std::function<void()>> m_Queue;
+};
+
+}  // namespace
 
 Texture::Texture(int width, int height, TextureOptions options)
     : m_Width(std::max(width, 1)), m_Height(std::max(height, 1)), m_Options(options) {}
@@ -30,6 +82,12 @@ TexturePtr Texture::Lazy(int width, int height, std::function<Bitmap()> make, Te
     return texture;
 }
 
+TexturePtr Texture::MadeAside(int width, int height, std::function<Bitmap()> make, TextureOptions options) {
+    TexturePtr texture = Lazy(width, height, std::move(make), options);
+    texture->m_IsMadeAside = true;
+    return texture;
+}
+
 TexturePtr Texture::FromAsset(const std::string& path, int svgWidth, int svgHeight, TextureOptions options) {
     static std::map<std::tuple<std::string, int, int, bool, bool, bool>, TexturePtr> loaded;
     TexturePtr& texture = loaded[{path, svgWidth, svgHeight, options.mipmaps, options.repeat, options.smooth}];
@@ -37,7 +95,7 @@ TexturePtr Texture::FromAsset(const std::string& path, int svgWidth, int svgHeig
 
     const auto load = [=] { return Bitmap::FromAsset(path, svgWidth, svgHeight); };
     const bool sizeIsKnown = path.ends_with(".svg") && svgWidth > 0 && svgHeight > 0;
-    texture = sizeIsKnown ? Lazy(svgWidth, svgHeight, load, options) : FromBitmap(load(), options);
+    texture = sizeIsKnown ? MadeAside(svgWidth, svgHeight, load, options) : FromBitmap(load(), options);
     return texture;
 }
 
@@ -84,6 +142,7 @@ void Texture::SetRegion(const Bitmap& patch, int x, int y) {
 
 void Texture::Invalidate() {
     m_IsRendered = false;
+    m_Making = {};
     Thumbnails::Forget(*this);
     if (!m_Make) return;
     m_Bitmap = {};
@@ -102,7 +161,28 @@ Bitmap Texture::ToBitmap() {
     return picture;
 }
 
+bool Texture::Prepare() {
+    // Set aside meanwhile, so that a step may draw the picture.
+    if (std::function<Progress()> steps = std::move(m_Preparation)) {
+        m_Preparation = nullptr;
+        if (!TextureBudget::Spend(steps)) {
+            m_Preparation = std::move(steps);
+            return false;
+        }
+    }
+    if (!m_IsMadeAside || !m_Make || !m_Bitmap.IsEmpty() || (m_Gpu && m_Gpu->name.Exists())) return true;
+    if (!m_Making.valid()) m_Making = Painters::Shared().Make(m_Make);
+    if (!TextureBudget::MustBeComplete() && !Background::IsDone(m_Making)) return false;
+    MakeBitmap();
+    return true;
+}
+
 GpuTexture& Texture::Upload() {
+    // Whoever draws it before it is prepared waits for it.
+    if (std::function<Progress()> steps = std::move(m_Preparation)) {
+        m_Preparation = nullptr;
+        while (steps() != Progress::Done) continue;
+    }
     if (!m_IsTarget && !(m_Gpu && m_Gpu->name.Exists())) MakeBitmap();
     if (!m_Gpu) m_Gpu = std::make_unique<GpuTexture>();
     TextureBudget::NoteUse(*this, *m_Gpu, m_Make || m_Render);
@@ -122,7 +202,7 @@ GpuTexture& Texture::Upload() {
 
 void Texture::MakeBitmap() {
     if (!m_Bitmap.IsEmpty()) return;
-    Bitmap made = m_Make ? m_Make() : Bitmap();
+    Bitmap made = m_Making.valid() ? m_Making.get() : m_Make ? m_Make() : Bitmap();
     std::function<Bitmap()> make = std::move(m_Make);
     SetBitmap(made.IsEmpty() ? Bitmap(m_Width, m_Height) : std::move(made));
     m_Make = std::move(make);

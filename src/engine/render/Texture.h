@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <string>
 
 #include "engine/render/Bitmap.h"
@@ -14,6 +15,9 @@ struct TextureOptions {
     bool smooth = true;
 };
 
+// How far work that is spread over frames has come: it has more to do now, waits for other threads, or is done.
+enum class Progress { More, Waiting, Done };
+
 // A picture that can be drawn with; uv (0, 0) is its top left corner.
 // Nothing reaches the graphics card until it is first drawn, so textures can be made without a context.
 class Texture {
@@ -21,7 +25,9 @@ public:
     static TexturePtr FromBitmap(Bitmap bitmap, TextureOptions options = {});
     // `make` runs when the picture is first drawn or read.
     static TexturePtr Lazy(int width, int height, std::function<Bitmap()> make, TextureOptions options = {});
-    // Shared by everyone who asks for the same file and size. An SVG that is given a size is rasterised lazily.
+    // Lazy too, but `make` may run on a worker thread once `Prepare` is called, so it must own all that it touches.
+    static TexturePtr MadeAside(int width, int height, std::function<Bitmap()> make, TextureOptions options = {});
+    // Shared by everyone who asks for the same file and size. An SVG that is given a size is rasterised lazily, aside.
     static TexturePtr FromAsset(const std::string& path, int svgWidth = 0, int svgHeight = 0,
                                 TextureOptions options = {});
     // Baked when first drawn from what `paint` adds: in pixels, (0, 0) at the bottom left.
@@ -46,6 +52,11 @@ public:
     void Invalidate();
     // A rendered picture reads as transparent when there is no context.
     Bitmap ToBitmap();
+    // Work that must be done before the picture is first drawn, in steps that `Prepare` spreads over frames.
+    void SetPreparation(std::function<Progress()> steps) { m_Preparation = std::move(steps); }
+    // Goes on with the preparation within the frame's time, or starts making a picture that is made aside, and tells
+    // whether it can be drawn without waiting. In a frame that must be complete it is always ready.
+    bool Prepare();
 
     // For the renderer: brings the copy on the graphics card up to date.
     GpuTexture& Upload();
@@ -62,6 +73,9 @@ private:
     Bitmap m_Bitmap;
     std::function<Bitmap()> m_Make;
     std::function<void(Texture&)> m_Render;
+    std::function<Progress()> m_Preparation;
+    bool m_IsMadeAside = false;
+    std::future<Bitmap> m_Making;
     bool m_IsTarget = false;
     bool m_IsRendered = false;
     int m_FirstDirtyRow = 0;

@@ -15,7 +15,6 @@ constexpr float kProgressPerFrame = 0.1f;
 std::map<std::string, Builder> builders;
 std::string current;
 std::shared_ptr<SceneLoad> pending;
-int shownFrames = 0;
 
 }  // namespace
 
@@ -49,8 +48,8 @@ std::shared_ptr<SceneLoad> LoadAsync(const std::string& name) {
 void LoadNow(const std::string& name) {
     if (!Exists(name)) throw FatalError(fmt::format("There is no scene named '{}'.", name));
     World::UnloadScene();
+    Time::BeginScene();
     current = name;
-    shownFrames = 0;
     {
         const BuildScope scope;
         builders.at(name)(Node::Create(name));
@@ -71,15 +70,6 @@ bool AdvanceLoad() {
     load->progress = 1;
     load->isDone = true;
     return true;
-}
-
-int ShownFrames() { return shownFrames; }
-void CountShownFrame() { ++shownFrames; }
-Wait FirstFramesShown() {
-    return Until([] {
-        const bool isKeepingUp = Time::RealDelta() < Time::kLongestFrame;
-        return shownFrames >= kMostFirstFrames || (shownFrames >= kFirstFrames && isKeepingUp);
-    });
 }
 
 }  // namespace Scenes

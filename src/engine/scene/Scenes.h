@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/Signal.h"
-#include "engine/scene/Routine.h"
 
 #include <functional>
 #include <memory>
@@ -45,21 +44,5 @@ Signal<const std::string&>& Loaded();
 
 /// For the frame loop: moves a pending load on, and tells whether it has replaced the scene.
 bool AdvanceLoad();
-
-/// The first frame of a scene makes and uploads whatever is in view, and the next one is stepped by all the time that
-/// took, so on a slow machine these two can pass a second or more that nobody saw.
-inline constexpr int kFirstFrames = 2;
-/// On a busy machine more of the first frames are slow, each longer than the clock follows; a machine that is always
-/// that slow gets going after these many.
-inline constexpr int kMostFirstFrames = 10;
-
-/// Frames of the current scene that have been on the screen.
-int ShownFrames();
-/// For the frame loop, once the frame it has stepped is on the screen.
-void CountShownFrame();
-/// Until the scene's first frames are on the screen and the frames come as quickly as the clock follows them. A timed
-/// sequence that the player must see, such as an intro or a fade, waits for this before it starts, so that the slow
-/// first frames take none of its time.
-Wait FirstFramesShown();
 
 }  // namespace Scenes

@@ -18,7 +18,13 @@ float Scale();
 /// Counts from the next frame.
 void SetScale(float scale);
 
-/// For the frame loop.
+/// True once the scene's frames have been reaching the screen: a few in a row, each within the longest frame, or, on a
+/// machine that never keeps that pace, many. A frame that took longer was a still picture to the player, or nothing at
+/// all, so sequences that a player must see wait for this. The count starts again with each scene.
+bool IsSceneShown();
+
+/// For the frame loop. A frame is counted as shown as the next one begins, after `realSeconds`.
 void BeginFrame(float realSeconds);
+void BeginScene();
 
 }  // namespace Time

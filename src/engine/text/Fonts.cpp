@@ -14,6 +14,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace Fonts {
 namespace {
@@ -34,11 +35,20 @@ struct Freer {
 template <class T, auto Free>
 using Owned = std::unique_ptr<T, Freer<Free>>;
 
+/// Where each digit stands in a cell of one width: its ink in the middle. In font units.
+struct Figures {
+    /// The font's own tabular figures are used as they are.
+    bool isOwn = false;
+    float cell = 0;
+    std::array<float, 10> shift{};
+};
+
 struct LoadedFace {
     std::string file;
     int index;
     Owned<FT_FaceRec, FT_Done_Face> outlines;
     Owned<hb_font_t, hb_font_destroy> shaper;
+    std::optional<Figures> figures;
 };
 
 // The installed fonts of one weight, best first.
@@ -161,8 +171,49 @@ Face FaceFor(char32_t character, bool bold) {
 
 std::string FamilyOf(Face face) { return TheLibrary().faces[face].outlines->family_name; }
 
-std::vector<ShapedGlyph> Shape(std::u32string_view text, size_t begin, size_t end, Face face, bool rightToLeft) {
-    hb_font_t* font = TheLibrary().faces[face].shaper.get();
+namespace {
+
+bool HasTabularFigures(hb_font_t* font) {
+    hb_buffer_t* buffer = hb_buffer_create();
+    hb_buffer_add_utf8(buffer, "0123456789", -1, 0, -1);
+    hb_buffer_guess_segment_properties(buffer);
+    const hb_feature_t tabular{HB_TAG('t', 'n', 'u', 'm'), 1, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
+    hb_shape(font, buffer, &tabular, 1);
+    unsigned count = 0;
+    const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer, &count);
+    const bool isEven =
+        std::all_of(places, places + count, [&](const auto& place) { return place.x_advance == places[0].x_advance; });
+    hb_buffer_destroy(buffer);
+    return isEven;
+}
+
+// The cell is as wide as the widest digit's ink, with the side bearings of the 0.
+Figures MeasureFigures(hb_font_t* font) {
+    Figures figures;
+    figures.isOwn = HasTabularFigures(font);
+    std::array<hb_glyph_extents_t, 10> inks{};
+    for (int digit = 0; digit < 10; ++digit) {
+        hb_codepoint_t glyph = 0;
+        if (hb_font_get_nominal_glyph(font, '0' + digit, &glyph)) hb_font_get_glyph_extents(font, glyph, &inks[digit]);
+        figures.cell = std::max(figures.cell, float(inks[digit].width));
+    }
+    hb_codepoint_t zero = 0;
+    hb_font_get_nominal_glyph(font, '0', &zero);
+    figures.cell += float(hb_font_get_glyph_h_advance(font, zero) - inks[0].width);
+    for (int digit = 0; digit < 10; ++digit) {
+        figures.shift[digit] = (figures.cell - float(inks[digit].width)) / 2 - float(inks[digit].x_bearing);
+    }
+    return figures;
+}
+
+bool IsDigit(char32_t character) { return character >= '0' && character <= '9'; }
+
+}  // namespace
+
+std::vector<ShapedGlyph> Shape(std::u32string_view text, size_t begin, size_t end, Face face, bool rightToLeft,
+                               bool tabularFigures) {
+    LoadedFace& loaded = TheLibrary().faces[face];
+    hb_font_t* font = loaded.shaper.get();
     hb_buffer_t* buffer = TheLibrary().buffer.get();
     hb_buffer_clear_contents(buffer);
     hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(text.data()), int(text.size()), unsigned(begin),
@@ -170,8 +221,11 @@ std::vector<ShapedGlyph> Shape(std::u32string_view text, size_t begin, size_t en
     hb_buffer_set_direction(buffer, rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
     hb_buffer_guess_segment_properties(buffer);
     // Quicksand's "fi" ligature drops the dot, and a caret could not stand inside it.
-    const hb_feature_t noLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
-    hb_shape(font, buffer, &noLigatures, 1);
+    const hb_feature_t features[] = {
+        {HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
+        {HB_TAG('t', 'n', 'u', 'm'), 1, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
+    };
+    hb_shape(font, buffer, features, tabularFigures ? 2 : 1);
 
     unsigned count = 0;
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
@@ -181,6 +235,16 @@ std::vector<ShapedGlyph> Shape(std::u32string_view text, size_t begin, size_t en
     for (unsigned i = 0; i < count; ++i)
         glyphs[i] = {infos[i].codepoint, infos[i].cluster, places[i].x_advance / em, places[i].x_offset / em,
                      places[i].y_offset / em};
+    if (!tabularFigures) return glyphs;
+    // Fonts without tabular figures of their own, such as Quicksand, get cells of one width.
+    if (!loaded.figures) loaded.figures = MeasureFigures(font);
+    if (loaded.figures->isOwn) return glyphs;
+    for (ShapedGlyph& glyph : glyphs) {
+        const char32_t character = text[glyph.character];
+        if (!IsDigit(character)) continue;
+        glyph.advance = loaded.figures->cell / em;
+        glyph.offsetX = loaded.figures->shift[character - '0'] / em;
+    }
     return glyphs;
 }
 

@@ -49,8 +49,10 @@ void PreferLanguage(const std::string& code);
 Face FaceFor(char32_t character, bool bold);
 std::string FamilyOf(Face face);
 
-/// Shapes text[begin, end) in the context of the whole text. Glyphs come in left-to-right order.
-std::vector<ShapedGlyph> Shape(std::u32string_view text, size_t begin, size_t end, Face face, bool rightToLeft);
+/// Shapes text[begin, end) in the context of the whole text. Glyphs come in left-to-right order. Tabular figures give
+/// every digit one width: the font's own, or else a cell with the digit's ink in the middle.
+std::vector<ShapedGlyph> Shape(std::u32string_view text, size_t begin, size_t end, Face face, bool rightToLeft,
+                               bool tabularFigures = false);
 
 GlyphPicture Rasterize(const GlyphRequest& request);
 std::vector<OutlineStep> Outline(Face face, uint32_t glyph);

@@ -73,7 +73,8 @@ void TextLayout::ShapeRuns() {
         if (text[begin] == '\n') continue;
         while (end < text.size() && text[end] != '\n' && faces[end] == faces[begin] && m_Levels[end] == m_Levels[begin])
             ++end;
-        for (const Fonts::ShapedGlyph& shape : Fonts::Shape(text, begin, end, faces[begin], m_Levels[begin] % 2)) {
+        for (const Fonts::ShapedGlyph& shape :
+             Fonts::Shape(text, begin, end, faces[begin], m_Levels[begin] % 2, m_Style.tabularFigures)) {
             m_Glyphs.push_back({shape, faces[begin]});
         }
     }

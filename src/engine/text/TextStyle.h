@@ -17,6 +17,8 @@ struct TextStyle {
     bool shrink = true;
     /// Understands <color=#RRGGBB[AA]|name>, <b>, <i>, <size=N|N%> and <br>. Off for what a player typed.
     bool rich = true;
+    /// Every digit takes one width, so that a number that changes keeps its place and spacing.
+    bool tabularFigures = false;
     float lineSpacing = 1;
     float outlineWidth = 0;
     Color outlineColor{0, 0, 0, 1};

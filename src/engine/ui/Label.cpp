@@ -112,6 +112,11 @@ Label& Label::Bold(bool isBold) {
     return Changed();
 }
 
+Label& Label::TabularFigures(bool isTabular) {
+    m_Style.tabularFigures = isTabular;
+    return Changed();
+}
+
 Label& Label::Aligned(TextAlign align, TextVAlign vertical) {
     m_Style.align = align;
     m_Style.verticalAlign = vertical;

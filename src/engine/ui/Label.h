@@ -26,6 +26,8 @@ public:
     Label& SetStyle(const TextStyle& style);
     Label& FontSize(float size);
     Label& Bold(bool isBold = true);
+    /// For a figure that changes while it is read: every digit takes one width.
+    Label& TabularFigures(bool isTabular = true);
     Label& Aligned(TextAlign align, TextVAlign vertical = TextVAlign::Middle);
     Label& Centered() { return Aligned(TextAlign::Center); }
     Label& RightAligned() { return Aligned(TextAlign::Right); }

@@ -20,19 +20,23 @@ CardPrints& CardPrints::Shared() {
 
 TexturePtr CardPrints::Find(size_t key) {
     const auto found = m_Entries.find(key);
-    if (found == m_Entries.end()) return nullptr;
+    if (found == m_Entries.end() || !found->second.isReady) return nullptr;
     found->second.lastUse = ++m_Clock;
     return found->second.texture;
 }
 
 TexturePtr CardPrints::Get(size_t key, const std::function<TexturePtr()>& print) {
-    if (TexturePtr known = Find(key)) return known;
-
-    const TexturePtr texture = print();
-    m_Entries[key] = {texture, ++m_Clock};
-    m_PixelCount += PixelsOf(*texture);
-    while (m_PixelCount > m_PixelBudget && DropOldest()) continue;
-    return texture;
+    auto found = m_Entries.find(key);
+    if (found == m_Entries.end()) {
+        const TexturePtr texture = print();
+        m_PixelCount += PixelsOf(*texture);
+        while (m_PixelCount > m_PixelBudget && DropOldest()) continue;
+        found = m_Entries.emplace(key, Entry{texture}).first;
+    }
+    Entry& entry = found->second;
+    entry.lastUse = ++m_Clock;
+    entry.isReady = entry.isReady || entry.texture->Prepare();
+    return entry.isReady ? entry.texture : nullptr;
 }
 
 // One that a card still shows would only be printed again in the next frame.

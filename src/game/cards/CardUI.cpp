@@ -3,9 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/platform/Locale.h"
-#include "engine/platform/Window.h"
 #include "engine/render/Material.h"
-#include "engine/scene/Time.h"
 #include "game/cards/CardPrints.h"
 #include "game/cards/LoadStreamTexture.h"
 #include "game/frame/Events.h"
@@ -226,9 +224,7 @@ Sprite CardUI::GetPicture(float pixelHeight) const {
     const int width = m_IsFarDistanceCulled ? kSmallPrint : PrintWidthFor(pixelHeight);
     CardPrints& prints = CardPrints::Shared();
     const size_t key = m_PrintKey + size_t(width);
-    // Off the display nobody feels a long frame, and a screenshot must be whole.
-    if (prints.Find(key) || !Window::IsOnDisplay() || prints.TakeTurn(Time::Frame()))
-        return prints.Get(key, [&] { return m_Stationery->print(m_Face, width); });
+    if (TexturePtr print = prints.Get(key, [&] { return m_Stationery->print(m_Face, width); })) return print;
 
     for (const int otherWidth : {kLargePrint, kMediumPrint, kSmallPrint}) {
         if (const TexturePtr standIn = prints.Find(m_PrintKey + size_t(otherWidth))) return standIn;

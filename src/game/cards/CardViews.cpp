@@ -23,10 +23,15 @@ void CardRenderer::Submit(RenderView& view) {
     const float height = kCardSize.y * node.WorldScale().y;
     // Asked first, because a print is baked for whoever wants it.
     const bool facesEye = node.ToLocal(view.Eye()).z < 0;
-    if (!m_IsShowpiece && !(facesEye && view.Sees(node.Position(), height))) return;
+    if (!m_IsShowpiece && !view.Sees(node.Position(), height)) return;
 
     const bool isFront = m_Side == Side::Front;
     const float pixelHeight = m_IsShowpiece ? INFINITY : PixelHeight(height, Distance(node.Position(), view.Eye()));
+    // A face turned away is printed all the same, so that it is ready when the card turns over.
+    if (!m_IsShowpiece && !facesEye) {
+        if (isFront) m_Card->GetPicture(pixelHeight);
+        return;
+    }
     const Sprite picture = isFront ? m_Card->GetPicture(pixelHeight) : m_Card->GetBackPicture();
     if (!picture) return;
     m_Layers[0]->SetSprite(picture);

@@ -102,7 +102,7 @@ void DoLoading::TurnOfClicktoContinue() {
 // they are made. It never goes earlier than it would on a quick machine.
 Routine DoLoading::FadeOutOnceShown(std::shared_ptr<SceneLoad> load, double earliestFade) {
     while (!load->isDone) co_await NextFrame();
-    co_await Scenes::FirstFramesShown();
+    co_await Until(Time::IsSceneShown);
     const float delay = std::max(float(earliestFade - Time::Now()), 0.0f);
     m_Fade = Tween::To(GetNode(), 1.0f, 0.0f, kFadeSeconds, [this](float alpha) { Loading->opacity = alpha; })
                  .SetDelay(delay)

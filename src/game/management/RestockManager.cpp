@@ -17,17 +17,33 @@ namespace {
 constexpr float kSecondsPerBox = 0.02f;
 constexpr int kBigBoxUnits = 64;
 constexpr int kSmallBoxUnits = 32;
-constexpr int kHighestPile = 8;
+/// Between a box and the one that it is put on. Any more, and a whole pile that is put down at once lands askew.
+constexpr float kDropHeight = 0.002f;
 
-/// Boxes arrive faster than they fall, and two in one place would burst apart.
-void LiftClearOfOthers(InteractablePackagingBox& box) {
-    Node& node = box.GetNode();
-    for (int level = 0; level < kHighestPile; ++level) {
-        const Shape shape = box.m_Collider->WorldShape();
-        if (Count(Physics::OverlapBox(shape.center, shape.halfExtents, shape.rotation, Layers::Bit(node.Layer()))) <= 1)
-            return;
-        node.SetPosition(node.Position() + kUp * (2 * shape.halfExtents.y + 0.02f));
+/// Whether the box would share room with any solid but itself, standing on the ground there.
+bool IsTaken(const InteractablePackagingBox& box, Vec3 foot) {
+    const BoxCollider& collider = *box.m_BoxCollider;
+    const Quat rotation = box.GetNode().Rotation();
+    const Vec3 half = collider.Size() * box.GetNode().WorldScale() / 2.f - kDropHeight / 2;
+    const Vec3 center = foot + rotation * (collider.Center() * box.GetNode().WorldScale());
+    const LayerMask solids = Physics::LayersCollidingWith(box.GetNode().Layer());
+    for (const Collider* other : Physics::OverlapBox(center, half, rotation, solids)) {
+        if (other != &collider && !other->IsTrigger()) return true;
     }
+    return false;
+}
+
+/// The foot of the lowest free place in the pile that stands on `ground`, up to that many boxes high. A pile whose top
+/// place is taken is full.
+std::optional<Vec3> FreePlaceInPile(const InteractablePackagingBox& box, Vec3 ground,
+                                    int highest = RestockManager::kHighestPile) {
+    const float height = box.m_BoxCollider->Size().y * box.GetNode().WorldScale().y;
+    const auto footAt = [&](int level) { return ground + kUp * (kDropHeight + float(level) * (height + kDropHeight)); };
+    if (IsTaken(box, footAt(highest - 1))) return std::nullopt;
+    for (int level = 0; level < highest; ++level) {
+        if (!IsTaken(box, footAt(level))) return footAt(level);
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -52,8 +68,13 @@ void RestockManager::SpawnWaitingBoxes() {
 
 void RestockManager::DeliverNextBox() {
     OrderLine& line = m_SpawnBoxItemWaitingList.front();
-    LiftClearOfOthers(
-        *SpawnPackageBoxItem(line.itemType, line.isBigBox ? kBigBoxUnits : kSmallBoxUnits, line.isBigBox));
+    auto& box = *SpawnPackageBoxItem(line.itemType, line.isBigBox ? kBigBoxUnits : kSmallBoxUnits, line.isBigBox);
+    // With every pile full, the box still arrives: on top of its own pile, which may topple, but never inside another.
+    if (!PutOnPile(box)) {
+        constexpr int kOverfullPile = 4 * kHighestPile;
+        if (const std::optional<Vec3> top = FreePlaceInPile(box, Flat(box.GetNode().Position()), kOverfullPile))
+            box.GetNode().SetPosition(*top);
+    }
     if (--line.boxesLeft <= 0) m_SpawnBoxItemWaitingList.pop_front();
     m_SpawnBoxItemTimer = 0;
 }
@@ -80,6 +101,25 @@ void RestockManager::NameBox(InteractablePackagingBox& box) {
 }
 
 Node* RestockManager::GetRandomPackageSpawnPos() { return Random::Pick(Self().m_PackageBoxSpawnLocationList); }
+
+bool RestockManager::PutOnPile(InteractablePackagingBox& box) {
+    Node& node = box.GetNode();
+    const Vec3 own = Flat(node.Position());
+    std::optional<Vec3> place = FreePlaceInPile(box, own);
+    const auto& points = Self().m_PackageBoxSpawnLocationList;
+    if (!place && !points.empty()) {
+        const Vec3 first = Flat(points.front()->Position());
+        std::vector<Vec3> piles;
+        for (int row = 0; row < kPileRows; ++row) {
+            for (int column = 0; column < kPileColumns; ++column)
+                piles.push_back(first - Vec3(kPileSpacing.x * float(column), 0, kPileSpacing.y * float(row)));
+        }
+        std::ranges::stable_sort(piles, {}, [&](Vec3 ground) { return Distance(ground, own); });
+        for (auto pile = piles.begin(); pile != piles.end() && !place; ++pile) place = FreePlaceInPile(box, *pile);
+    }
+    if (place) node.SetPosition(*place);
+    return place.has_value();
+}
 
 void RestockManager::InitItemPackageBox(InteractablePackagingBox_Item* box) {
     Self().m_ItemPackagingBoxList.push_back(box);

@@ -18,6 +18,16 @@ struct RestockData;
 /// every box in the world.
 class RestockManager : public CSingleton<RestockManager> {
 public:
+    /// Deliveries are piled this many boxes high. The piles stand in rows from the first delivery point on, along -x
+    /// and -z, half as far apart as the delivery points, which leaves a gap between boxes so that the piles do not lean
+    /// on each other.
+    static constexpr int kHighestPile = 5;
+    static constexpr Vec2 kPileSpacing{0.55f, 0.45f};
+    static constexpr int kPileColumns = 36;
+    static constexpr int kPileRows = 9;
+    /// As many boxes as the deliveries can pile up in front of the shop.
+    static constexpr int kMostPiledBoxes = kHighestPile * kPileColumns * kPileRows;
+
     Template<InteractablePackagingBox_Item> m_BigBoxTemplate;
     Template<InteractablePackagingBox_Item> m_SmallBoxTemplate;
     Template<InteractablePackagingBox_Shelf> m_FurnitureBoxTemplate;
@@ -40,6 +50,9 @@ public:
     static InteractablePackagingBox_Item* SpawnPackageBoxItem(EItemType itemType, int amount, bool isBigBox);
     static InteractablePackagingBox_Shelf* SpawnPackageBoxShelf(InteractableObject* obj, bool holdBox);
     static Node* GetRandomPackageSpawnPos();
+    /// Stands the box on the lowest free place of a pile in front of the shop: on its own delivery point if there is
+    /// room, else on the nearest pile with room. False, and left where it was, when every pile is full.
+    static bool PutOnPile(InteractablePackagingBox& box);
 
     // The boxes in the world.
     static void InitItemPackageBox(InteractablePackagingBox_Item* box);

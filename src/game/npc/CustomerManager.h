@@ -105,6 +105,8 @@ public:
     std::vector<Ref<Node>> m_ShopLocationPointList;
     std::vector<Ref<Node>> m_CustomerExitPointList;
     std::vector<Ref<Node>> m_ShopWindowOutsidePointList;
+    /// However big the shop, no more customers than this are about at once.
+    static constexpr int kMostCustomers = 28;
     int m_CustomerCountMaxBase = 1;
     int m_MaxMaleModelIndex = 23;
     int m_MaxFemaleModelIndex = 12;

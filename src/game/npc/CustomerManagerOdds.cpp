@@ -36,7 +36,8 @@ void CustomerManager::EvaluateMaxCustomerCount() {
 
     const int forRooms = RoundToInt(1.25 * TriangularStep(rooms));
     const int forPlayers = CeilToInt(m_PlayTableSitdownCustomerCount / 2.0);
-    m_CustomerCountMax = ClampInt(TriangularStep(level) + m_CustomerCountMaxBase + forRooms + forPlayers - 1, 3, 28);
+    m_CustomerCountMax =
+        ClampInt(TriangularStep(level) + m_CustomerCountMaxBase + forRooms + forPlayers - 1, 3, kMostCustomers);
 
     m_TimePerCustomer = Clamp(8 - 0.05f * float(rooms) - 0.05f * float(level), 4, 10);
 

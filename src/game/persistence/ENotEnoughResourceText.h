@@ -9,4 +9,5 @@ NAMED_ENUM(ENotEnoughResourceText, None = -1, Money, AlreadyPurchased, ShopLevel
            CannotMoveCounterCustomerInQueue, CanOnlyPutItemOnThisShelf, CanOnlyStoreBoxOnThisShelf, CannotStoreEmptyBox,
            CannotMixDifferentBoxSizes, UnlockPreviousRoomExpansionFirst, CannotOpenShopYet,
            NeedAtLeastOneCashierCounter, NotEnoughCardForBundle, TooMuchCounterChangeAmount, CartTooManyItem,
-           AutoCleanserNoSlot, AutoCleanserOnlyAllowCleanser, AutoCleanserRefill, CantSellLastCashierCounter);
+           AutoCleanserNoSlot, AutoCleanserOnlyAllowCleanser, AutoCleanserRefill, CantSellLastCashierCounter,
+           AlbumNeedsFreeHands);

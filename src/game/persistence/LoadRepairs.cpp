@@ -1,8 +1,14 @@
 #include "game/persistence/LoadRepairs.h"
 
 #include "engine/core/Lists.h"
+#include "engine/core/Log.h"
+#include "game/management/RestockManager.h"
+#include "game/npc/CustomerManager.h"
 #include "game/persistence/CPlayerData.h"
 #include "game/persistence/CardFamilies.h"
+#include "game/player/InteractionPlayerController.h"
+#include "game/shop/ShelfManager.h"
+#include "game/shop/WarehouseShelf.h"
 #include "game/tutorial/ShopRenamer.h"
 
 namespace {
@@ -149,9 +155,76 @@ void RepairPeople() {
     }
 }
 
+// What the game can hold.
+
+/// Keeps the first `most` entries that pass `counts`, and says in the log that it left the rest out.
+template <class T, class Counts>
+void KeepAtMost(std::vector<T>& list, std::size_t most, std::string_view what, Counts counts) {
+    std::size_t counted = 0, kept = 0;
+    for (T& entry : list) {
+        if (counts(entry) && ++counted > most) continue;
+        if (&list[kept] != &entry) list[kept] = std::move(entry);
+        ++kept;
+    }
+    if (counted <= most) return;
+    list.resize(kept);
+    Log::Warning("The save lists {} {}, but the shop can hold only {}, so the rest were left out", counted, what, most);
+}
+
+template <class T>
+void KeepAtMost(std::vector<T>& list, std::size_t most, std::string_view what) {
+    KeepAtMost(list, most, what, [](const T&) { return true; });
+}
+
+template <NamedEnum E>
+std::size_t KindsOf() {
+    return EnumTableOf(E{}).Entries().size();
+}
+
+void BoundFurniture() {
+    constexpr std::size_t kMost = ShelfManager::kMostFurniture;
+    KeepAtMost(Player::m_ShelfSaveDataList, kMost, "shelves");
+    KeepAtMost(Player::m_WarehouseShelfSaveDataList, kMost, "racks");
+    KeepAtMost(Player::m_CardShelfSaveDataList, kMost, "card shelves");
+    KeepAtMost(Player::m_PlayTableSaveDataList, kMost, "play tables");
+    KeepAtMost(Player::m_AutoCleanserSaveDataList, kMost, "cleansers");
+    KeepAtMost(Player::m_InteractableObjectSaveDataList, kMost, "other pieces of furniture");
+}
+
+// Loose boxes can only have been piled up in front of the shop, and a stored box needs a place on a rack.
+void BoundBoxes() {
+    std::vector<PackageBoxItemaveData>& boxes = Player::m_PackageBoxItemSaveDataList;
+    KeepAtMost(boxes, RestockManager::kMostPiledBoxes, "loose boxes",
+               [](const PackageBoxItemaveData& box) { return !box.isStored; });
+    KeepAtMost(boxes, Player::m_WarehouseShelfSaveDataList.size() * WarehouseShelf::kMostBoxes, "boxes on racks",
+               [](const PackageBoxItemaveData& box) { return box.isStored; });
+}
+
+void BoundPeople() {
+    KeepAtMost(Player::m_CustomerSaveDataList, CustomerManager::kMostCustomers, "customers");
+    KeepAtMost(Player::m_WorkerSaveDataList, Player::kShortListLength, "workers");
+    // The hand also keeps the pack that waits to be torn and the can in use.
+    KeepAtMost(Player::m_HoldItemTypeList, InteractionPlayerController::kHandCapacity + 2, "goods in the hand");
+}
+
+void BoundRecords() {
+    KeepAtMost(Player::m_TutorialDataList, KindsOf<ETutorialTaskCondition>(), "task counters");
+    KeepAtMost(Player::m_BillList, KindsOf<EBillType>(), "bills");
+    // One a day, and the latest are the ones to keep.
+    auto& past = Player::m_GameReportDataCollectPastList;
+    const auto days = std::size_t(std::max(Player::m_CurrentDay, 0));
+    if (past.size() <= days) return;
+    Log::Warning("The save lists {} past days' reports, but only {} days have passed, so the earliest were left out",
+                 past.size(), days);
+    past.erase(past.begin(), past.end() - std::ptrdiff_t(days));
+}
+
 }  // namespace
 
 void RepairLoadedPlayerData() {
+    BoundFurniture();
+    BoundBoxes();
+    BoundPeople();
     PadItemLists();
     PadOtherLists();
     RepairChoices();
@@ -159,4 +232,5 @@ void RepairLoadedPlayerData() {
     RepairClock();
     RepairShopFloor();
     RepairPeople();
+    BoundRecords();
 }

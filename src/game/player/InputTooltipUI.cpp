@@ -22,8 +22,9 @@ constexpr float kIconSize = 28;
 /// Pad pictures carry letters, which have to be read.
 constexpr float kPadPictureSize = 34;
 
-std::string_view MouseIconOf(KeyCode key) {
-    return key == KeyCode::MouseLeft ? "mouse_left" : key == KeyCode::MouseRight ? "mouse_right" : "";
+std::string_view MouseIconOf(KeyCode key, bool isHold) {
+    if (key == KeyCode::MouseLeft) return isHold ? "mouse_hold" : "mouse_left";
+    return key == KeyCode::MouseRight ? "mouse_right" : "";
 }
 
 }  // namespace
@@ -32,6 +33,7 @@ void InputTooltipUI::SetAction(EGameAction action, const std::string& actionName
     m_CurrentGameAction = action;
     m_IsHold = isHold;
     m_ActionText->SetText(actionName);
+    if (m_HoldMark) m_HoldMark->SetActive(isHold);
 }
 
 void InputTooltipUI::SetInputTooltip(EGameAction action, KeyCode keycode, const std::string& actionName, bool isHold) {
@@ -40,7 +42,7 @@ void InputTooltipUI::SetInputTooltip(EGameAction action, KeyCode keycode, const 
     ADD_Key_To_Btn();
 
     m_KeyCap->SetActive(true);
-    ShowPicture(*m_MouseImage, IconNamed(MouseIconOf(keycode)));
+    ShowPicture(*m_MouseImage, IconNamed(MouseIconOf(keycode, isHold)));
     m_KeycodeText->SetText(InputManager::GetKeycodeName(keycode));
     m_KeycodeText->SetActive(!m_MouseImage->IsActive());
     m_KeyImage->Size(kIconSize, kIconSize);

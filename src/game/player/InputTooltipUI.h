@@ -32,6 +32,8 @@ public:
     /// The action's icon or, in gamepad mode, the pad button.
     Ref<Image> m_KeyImage;
     Ref<Label> m_ActionText;
+    /// Optional; shown for an action that takes a held press.
+    Ref<Node> m_HoldMark;
 
     EGameAction m_CurrentGameAction = EGameAction::None;
     bool m_IsHold = false;

@@ -7,6 +7,7 @@
 #include "game/cards/InteractableCard3d.h"
 #include "game/cards/InteractableCardCompartment.h"
 #include "game/cards/InteractablePlayTable.h"
+#include "game/management/NotEnoughResourceTextPopup.h"
 #include "game/management/PhoneManager.h"
 #include "game/npc/WorkerCollider.h"
 #include "game/player/AimTargets.h"
@@ -47,6 +48,8 @@ void InteractionPlayerController::RaycastNormalState() {
         EvaluateTakeItemFromShelf();
     } else if (InputManager::GetKeyUpInWorld(EGameAction::OpenCardAlbum)) {
         EnterViewCardAlbumMode();
+    } else if (InputManager::GetKeyUpInWorld(EGameAction::PutItem) && m_CurrentRaycastedPackageBoxItem) {
+        NotEnoughResourceTextPopup::ShowText(ENotEnoughResourceText::NoItemOnHand);
     } else if (InputManager::GetKeyUpInWorld(EGameAction::StartMoveObject) && m_CurrentRaycastObject) {
         m_CurrentRaycastObject->StartMoveObject();
     }

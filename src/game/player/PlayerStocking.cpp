@@ -52,6 +52,7 @@ void InteractionPlayerController::RaycastHoldBoxState() {
     AimAtCleanserAndBin(hit);
     UpdateStockingHints();
     if (HandleBoxKeys()) return;
+    if (InputManager::GetKeyUpInWorld(EGameAction::OpenCardAlbum)) return Refuse(Refusal::AlbumNeedsFreeHands);
 
     if (const Fired put = StepPutKey(); put != Fired::No) {
         UnloadHeldBox();
@@ -123,6 +124,7 @@ void InteractionPlayerController::RaycastHoldItemState() {
         ResetBothPresses();
         return IsHoldingSpray() ? EnterSprayMode() : EvaluateOpenCardPack();
     }
+    if (InputManager::GetKeyUpInWorld(EGameAction::OpenCardAlbum)) return Refuse(Refusal::AlbumNeedsFreeHands);
     if (const Fired put = StepPutKey(); put != Fired::No) {
         EvaluatePutItemOnShelf();
         if (put == Fired::WhileHeld) return;

@@ -56,6 +56,10 @@ std::vector<SettingsProfile> QualityPresets() {
     };
 }
 
+SettingsProfile NewPlayerProfile(bool isSoftwareRenderer) {
+    return isSoftwareRenderer ? QualityPresets().front() : ShippedProfile();
+}
+
 void ApplyCustomSettings() {
     const SettingsProfile& profile = SettingsRunner::Instance->GetAppliedSettings();
     CGameManager& game = *CGameManager::Instance();

@@ -148,6 +148,8 @@ void InteractableCashierCounter::EvaluateTooltip() {
     if (!m_IsMannedByPlayer) return;
     if (m_CashierCounterState == ECashierCounterState::TakingCash || IsGivingChange()) {
         InteractionPlayerController::TempHideToolTip();
+        // Counting out cash ends only by this action, which nothing else on the screen names.
+        if (IsGivingChange() && !m_IsUsingCard) InteractionPlayerController::AddToolTip(EGameAction::DoneCounter);
     } else {
         InteractionPlayerController::RestoreHiddenToolTip();
     }

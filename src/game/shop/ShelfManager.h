@@ -26,6 +26,12 @@ struct CEventPlayer_OnMoneyCurrencyUpdated;
 /// Lists are in registration order. Furniture that is moved, boxed or held stays listed, but is never picked.
 class ShelfManager : public CSingleton<ShelfManager> {
 public:
+    /// The floors of the shop's sections and of the warehouse, in square metres, and the least that a piece of
+    /// furniture stands on: no more pieces than that fit on the premises.
+    static constexpr float kFloorArea = 608;
+    static constexpr float kLeastFootprint = 0.1f;
+    static constexpr int kMostFurniture = int(kFloorArea / kLeastFootprint + 0.5f);
+
     Ref<Node> m_ShelfParentGrp;
     Ref<MeshRenderer> m_MoveObjectPreviewRenderer;
     Ref<BoxCollider> m_MoveObjectCustomerBlocker;

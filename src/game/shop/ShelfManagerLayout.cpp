@@ -1,4 +1,8 @@
 #include "engine/core/Lists.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/Walker.h"
 #include "engine/scene/Time.h"
 #include "game/cards/CardShelf.h"
 #include "game/cards/InteractableCardCompartment.h"
@@ -163,10 +167,53 @@ void PackIfBoxed(InteractableObject& object, const FurniturePose& record) {
     if (record.isBoxed) PackAt(object, record.boxedPackagePos.Data(), glm::normalize(record.boxedPackageRot.Data()));
 }
 
-/// A box whose compartment is missing or refuses it lies where it was saved.
-void Store(InteractablePackagingBox_Item& box, ShelfCompartment* compartment) {
+/// Whether the box shares its room with another box, beyond what resting boxes press into each other. A save whose
+/// list of boxes was repeated holds them inside each other, and they would burst apart.
+bool IsInsideAnotherBox(const InteractablePackagingBox_Item& box) {
+    constexpr float kPressedIn = 0.02f;
+    const Shape shape = box.m_Collider->WorldShape();
+    const Vec3 half = glm::max(shape.halfExtents - kPressedIn, 0.f);
+    for (const Collider* other :
+         Physics::OverlapBox(shape.center, half, shape.rotation, Layers::Bit(box.GetNode().Layer()))) {
+        if (other != box.m_Collider.Get() && other->GetNode().Get<InteractablePackagingBox>()) return true;
+    }
+    return false;
+}
+
+/// A box that would lie inside another goes onto a pile in front of the shop; without room there it is left out,
+/// which the count says.
+bool FindRoom(InteractablePackagingBox_Item& box, int& leftOut) {
+    if (!IsInsideAnotherBox(box) || RestockManager::PutOnPile(box)) return true;
+    box.OnDestroyed();
+    ++leftOut;
+    return false;
+}
+
+/// Whether the box lies on something, as a box does that was saved at rest: a little lower, it would meet a solid that
+/// is not a person.
+bool LiesOnSomething(const InteractablePackagingBox_Item& box) {
+    constexpr float kLower = 0.01f;
+    const Shape shape = box.m_Collider->WorldShape();
+    const LayerMask solids = Physics::LayersCollidingWith(box.GetNode().Layer());
+    for (const Collider* other :
+         Physics::OverlapBox(shape.center - kUp * kLower, shape.halfExtents, shape.rotation, solids)) {
+        if (other != box.m_Collider.Get() && !other->IsTrigger() && !other->GetNode().GetInParents<Walker>())
+            return true;
+    }
+    return false;
+}
+
+void ReportLeftOut(int leftOut) {
+    if (leftOut > 0)
+        Log::Warning("{} saved boxes lay inside others and found no room in front of the shop, so they were left out",
+                     leftOut);
+}
+
+/// A box whose compartment is missing or refuses it lies where it was saved, if there is room.
+void Store(InteractablePackagingBox_Item& box, ShelfCompartment* compartment, int& leftOut) {
     box.DispenseItem(false, compartment);
     box.SetPhysicsEnabled(!box.m_IsStored);
+    if (!box.m_IsStored) FindRoom(box, leftOut);
 }
 
 void RestoreLabels(WarehouseShelf& rack, const std::vector<EItemType>& labels) {
@@ -229,8 +276,9 @@ void ShelfManager::SpawnSavedObjects() {
         auto* box = RestockManager::SpawnPackageBoxItem(record.itemTypeAmount.itemType, record.itemTypeAmount.amount,
                                                         record.isBigBox);
         ReadPose(box->GetNode(), record.pos, record.rot);
-        // Or the rack round it would push it out before it is stored.
-        box->SetPhysicsEnabled(!record.isStored);
+        // Until the contents are restored, or the rack round it would push it out before it is stored, and boxes that
+        // lie inside each other could not be told apart from those that only touch.
+        box->SetPhysicsEnabled(false);
         m_SpawnedPackageBoxItemList.push_back(box);
     }
 }
@@ -258,15 +306,24 @@ void ShelfManager::RestoreContents() {
                    [](Shelf& shelf, const auto& record) { shelf.LoadItemCompartment(record.itemTypeAmountList); });
     ForEachSpawned(m_SpawnedCardShelfList, CPlayerData::m_CardShelfSaveDataList,
                    [](CardShelf& shelf, const auto& record) { shelf.LoadCardCompartment(record.cardDataList); });
+    int leftOut = 0;
     ForEachSpawned(m_SpawnedPackageBoxItemList, CPlayerData::m_PackageBoxItemSaveDataList,
-                   [this](InteractablePackagingBox_Item& box, const auto& record) {
+                   [&](InteractablePackagingBox_Item& box, const auto& record) {
+                       if (record.isStored) return;
+                       box.SetPhysicsEnabled(true);
+                       if (FindRoom(box, leftOut) && LiesOnSomething(box)) box.m_Rigidbody->StartAsleep();
+                   });
+    ForEachSpawned(m_SpawnedPackageBoxItemList, CPlayerData::m_PackageBoxItemSaveDataList,
+                   [&](InteractablePackagingBox_Item& box, const auto& record) {
                        if (!record.isStored) return;
                        const int rackIndex = record.storedWarehouseShelfIndex;
                        const WarehouseShelf* rack = IsIndexOf(m_SpawnedWarehouseShelfList, rackIndex)
                                                         ? m_SpawnedWarehouseShelfList[rackIndex].Get()
                                                         : nullptr;
-                       Store(box, rack ? rack->GetWarehouseCompartment(record.storageCompartmentIndex) : nullptr);
+                       Store(box, rack ? rack->GetWarehouseCompartment(record.storageCompartmentIndex) : nullptr,
+                             leftOut);
                    });
+    ReportLeftOut(leftOut);
 }
 
 void ShelfManager::RestorePacking() {

@@ -1,6 +1,8 @@
 #include "game/shop/UI_CreditCardScreen.h"
 
+#include "engine/input/Input.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/WidgetGroup.h"
 #include "game/frame/CGameManager.h"
 #include "game/frame/GameInstance.h"
@@ -31,6 +33,18 @@ const char* CurrencySymbol() {
 void PlayKeySound() { SoundManager::PlayAudio("SFX_CheckoutCardPress", 0.2f); }
 
 }  // namespace
+
+void UI_CreditCardScreen::Update() {
+    if (!m_IsCreditCardMode || Ui::IsTyping()) return;
+    for (int digit = 0; digit <= 9; ++digit) {
+        if (Input::KeyTyped(KeyCode(int(KeyCode::Digit0) + digit)) ||
+            Input::KeyTyped(KeyCode(int(KeyCode::Keypad0) + digit))) {
+            OnPressNumber(digit);
+        }
+    }
+    if (Input::KeyTyped(KeyCode::Period) || Input::KeyTyped(KeyCode::KeypadPeriod)) OnPressDecimalBtn();
+    if (Input::KeyTyped(KeyCode::Backspace)) OnPressBackBtn();
+}
 
 void UI_CreditCardScreen::SetCashierCounter(InteractableCashierCounter* counter) { m_CashierCounter = counter; }
 

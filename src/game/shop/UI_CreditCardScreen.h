@@ -43,6 +43,8 @@ public:
 
 private:
     void WhenCreated() override { ResetCounter(); }
+    /// The keyboard's number keys, point and Backspace press the keypad's own.
+    void Update() override;
     void SetHasPressedDecimal(bool hasPressedDecimal);
     void FinishKeyPress();
     Routine PressBackUntilClear();

@@ -10,6 +10,9 @@ class ShelfCompartment;
 /// A rack: a frame round compartments that hold whole stock boxes.
 class WarehouseShelf : public InteractableObject {
 public:
+    /// No kind of rack holds more boxes than this, all its compartments together.
+    static constexpr int kMostBoxes = 24;
+
     /// Each child of these carries one compartment and its clickable part.
     std::vector<Ref<Node>> m_ShelfCompartmentGrpList;
     std::vector<Ref<InteractableStorageCompartment>> m_StorageCompartmentList;

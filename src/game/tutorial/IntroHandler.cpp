@@ -4,8 +4,10 @@
 #include "engine/physics/Walker.h"
 #include "engine/platform/Locale.h"
 #include "engine/platform/Preferences.h"
-#include "engine/scene/Scenes.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Label.h"
+#include "game/frame/LoadingScreen.h"
 #include "game/persistence/CPlayerData.h"
 #include "game/player/CameraController.h"
 #include "game/player/InteractionPlayerController.h"
@@ -37,15 +39,16 @@ bool IntroHandler::HasBeenPlayed() { return Preferences::GetInt(kPlayedKey) != 0
 void IntroHandler::SetTutorialToComplete() { Preferences::SetInt(kPlayedKey, 1); }
 
 void IntroHandler::WhenStarted() {
-    if (!HasBeenPlayed()) {
+    if (HasBeenPlayed()) {
+        walkerController->isStopMovement = false;
+    } else {
         StartRoutine(PlayOnceShown());
-        return;
     }
-    walkerController->isStopMovement = false;
 }
 
+// The frames behind the loading screen, and those too slow to be seen, would take the flight and the welcome away.
 Routine IntroHandler::PlayOnceShown() {
-    co_await Scenes::FirstFramesShown();
+    co_await Until([] { return !LoadingScreen::IsBusy() && Time::IsSceneShown(); });
     dir->Play();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
+#include "engine/scene/Routine.h"
 
 class Label;
 class Timeline;
@@ -39,7 +40,6 @@ public:
 
 private:
     void WhenStarted() override;
-    /// A newcomer sees all of it, however long the shop's first frames take.
     Routine PlayOnceShown();
     void SetIntroShown(bool isShown);
 };

@@ -4,6 +4,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Control.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Surface.h"
@@ -33,9 +34,22 @@ Rect RectIn(const Node& frame, const Widget& widget) { return RectIn(frame, widg
 
 float Area(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.Size().x * rect.Size().y; }
 
+/// Hiding a control that can be used, such as a tab, is worse than hiding words that are only read.
+constexpr float kControlWeight = 3;
+
+struct Thing {
+    Rect rect;
+    float weight;
+};
+
+bool IsInUsableControl(const Node& node) {
+    const Control* control = node.GetInParents<Control>();
+    return control && control->IsInteractable();
+}
+
 /// The words and pictures on the screen that the player may want to see, but those of the text and the target.
-std::vector<Rect> ThingsToSee(const Node& frame, const Node& text, const Widget& target) {
-    std::vector<Rect> things;
+std::vector<Thing> ThingsToSee(const Node& frame, const Node& text, const Widget& target) {
+    std::vector<Thing> things;
     const Surface surface = Surface::Whole();
     for (const Surface::Spot& spot : surface.Spots()) {
         Widget& widget = *spot.widget;
@@ -53,19 +67,19 @@ std::vector<Rect> ThingsToSee(const Node& frame, const Node& text, const Widget&
             continue;
         }
         shown = shown.Intersection(spot.clip);
-        if (!shown.IsEmpty()) things.push_back(RectIn(frame, shown));
+        if (!shown.IsEmpty()) things.push_back({RectIn(frame, shown), IsInUsableControl(node) ? kControlWeight : 1});
     }
     return things;
 }
 
 /// How many things the text would hide there, counting a thing that is partly hidden in part. Hiding the target
 /// itself is the worst.
-float Hidden(const Rect& place, const Rect& target, const std::vector<Rect>& things) {
+float Hidden(const Rect& place, const Rect& target, const std::vector<Thing>& things) {
     const auto share = [&place](const Rect& thing) {
         return thing.IsEmpty() ? 0 : Area(place.Intersection(thing)) / Area(thing);
     };
     float hidden = 100 * share(target);
-    for (const Rect& thing : things) hidden += share(thing);
+    for (const Thing& thing : things) hidden += thing.weight * share(thing.rect);
     return hidden;
 }
 
@@ -228,11 +242,20 @@ void TutorialHandler::PlaceText(const Widget* target) {
     const bool isLow = area.Center().y < window.Center().y;
     const Vec2 above{area.Center().x, area.max.y + kTextGap + half.y};
     const Vec2 below{area.Center().x, area.min.y - kTextGap - half.y};
-    const std::array<Vec2, 4> sides{isLow ? above : below, isLow ? below : above,
+    // Above and below, the text may also line up with either end of a wide target.
+    const Vec2 toLeftEnd{area.min.x + half.x - area.Center().x, 0},
+        toRightEnd{area.max.x - half.x - area.Center().x, 0};
+    const Vec2 first = isLow ? above : below, second = isLow ? below : above;
+    const std::array<Vec2, 8> sides{first,
+                                    second,
                                     Vec2(area.max.x + kTextGap + half.x, area.Center().y),
-                                    Vec2(area.min.x - kTextGap - half.x, area.Center().y)};
-    const std::vector<Rect> things = ThingsToSee(*panel.Parent(), panel, *target);
-    std::array<float, 4> hidden{};
+                                    Vec2(area.min.x - kTextGap - half.x, area.Center().y),
+                                    first + toLeftEnd,
+                                    first + toRightEnd,
+                                    second + toLeftEnd,
+                                    second + toRightEnd};
+    const std::vector<Thing> things = ThingsToSee(*panel.Parent(), panel, *target);
+    std::array<float, sides.size()> hidden{};
     for (size_t side = 0; side < sides.size(); ++side) {
         const Vec2 centre = inWindow(sides[side]);
         hidden[side] = Hidden({centre - half, centre + half}, area, things);

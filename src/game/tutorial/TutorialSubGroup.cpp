@@ -22,3 +22,10 @@ void TutorialSubGroup::EvaluateValueText() {
                                   : fmt::format("{}/{}", m_CurrentValue, m_MaxValue));
     m_NumberText->SetActive(m_ShowValue);
 }
+
+void TutorialSubGroup::Update() {
+    if (!m_DetailText) return;
+    const std::string detail = m_Detail ? m_Detail() : std::string();
+    if (m_DetailText->Text() != detail) m_DetailText->SetText(detail);
+    m_DetailText->SetActive(!detail.empty());
+}

@@ -6,6 +6,7 @@
 #include "game/persistence/InventoryBase.h"
 #include "game/player/InputTooltipListDisplay.h"
 #include "game/player/InputTooltipUI.h"
+#include "game/player/InteractionPlayerController.h"
 #include "scenes/screens/TouchLayer.h"
 
 namespace scenes {
@@ -27,6 +28,27 @@ void AddKeyAndPicture(InputTooltipUI& hint, Node& row) {
     hint.m_KeycodeText = kit::Value(cap, "", kit::kCaption).SetColor(Theme::kInk).Centered();
     hint.m_KeyImage = kit::Picture(row, {}, {28, 28});
 }
+
+/// In the album the hints stand in a row along the lower edge, below the album's frame, which a column would overlap.
+class AlbumHintRow : public Component {
+public:
+    Ref<Widget> list;
+
+private:
+    void Update() override {
+        const auto* player = InteractionPlayerController::Find();
+        const bool isRow = player && player->m_CurrentGameState == EGameState::ViewAlbumState;
+        if (std::exchange(m_IsRow, isRow) == isRow) return;
+        if (isRow) {
+            list->AsRow(kHintGap);
+        } else {
+            list->AsColumn(kHintGap);
+        }
+        list->AlignItems(Align::Start);
+    }
+
+    bool m_IsRow = false;
+};
 
 InputTooltipUI& Touchable(InputTooltipUI& hint) {
     hint.touchBtn = hint.GetNode().Add<TouchButton>();
@@ -75,6 +97,11 @@ InputTooltipUI& AddHint(Node& parent) {
     auto& hint = plate.GetNode().Add<InputTooltipUI>();
     AddKeyAndPicture(hint, plate);
     hint.m_ActionText = kit::Value(plate, "", kHintText);
+    Image& hold = kit::Box(plate, Theme::kGold, 7).Height(kCapSize).AsRow(4, {6, 0}).Named("HoldMark");
+    kit::Icon(hold, "clock", 20, Theme::kInk);
+    kit::Text(hold, "Hold", kit::kCaption).SetColor(Theme::kInk);
+    hint.m_HoldMark = hold.GetNode();
+    hold.GetNode().SetActive(false);
     return hint;
 }
 
@@ -91,6 +118,7 @@ InputTooltipListDisplay& BuildActionHints(Node& root) {
     display.m_HintCorner = corner.GetNode();
     Widget& list = kit::Column(corner, kHintGap).AlignItems(Align::Start).Named("ActiveHints");
     display.m_ActiveLayoutParent = list.GetNode();
+    list.GetNode().Add<AlbumHintRow>().list = list;
     for (int i = 0; i < kPoolSize; ++i) display.m_InputTooltipUIPool.push_back(Touchable(AddHint(list)));
 
     // Each has a holder of its own, so that the tutorial can withhold it whatever the state shows.

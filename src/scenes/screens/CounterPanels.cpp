@@ -60,7 +60,8 @@ void AddCardPanel(CurrenyManager& manager, Node& canvas) {
     manager.CreditcardPanel = panel;
     kit::Text(panel, "Key in the total", kit::kStrong).Centered();
     Image& display = kit::Box(panel, Theme::kInk, 10).Height(50).AsRow(0, {12, 0});
-    manager.m_TotalPriceText = kit::Value(display, "", kit::kTitle).RightAligned().Flex().Named("KeyedAmount");
+    manager.m_TotalPriceText =
+        kit::Value(display, "", kit::kTitle).RightAligned().TabularFigures().Flex().Named("KeyedAmount");
     manager.StartColor = art::kSteel;
 
     const auto addDigit = [&](Node& row, int digit) {

@@ -14,8 +14,9 @@ namespace {
 constexpr float kMargin = 16;
 constexpr float kPlateHeight = 52;
 constexpr float kUnderPlates = -(kMargin + kPlateHeight);
-constexpr TextStyle kFigure{.size = 24, .bold = true, .align = TextAlign::Left};
-constexpr TextStyle kSmall{.size = Theme::kSmallText, .color = Theme::kPaper, .bold = true, .align = TextAlign::Left};
+constexpr TextStyle kFigure{.size = 24, .bold = true, .align = TextAlign::Left, .tabularFigures = true};
+constexpr TextStyle kSmall{
+    .size = Theme::kSmallText, .color = Theme::kPaper, .bold = true, .align = TextAlign::Left, .tabularFigures = true};
 
 Image& AddPlate(Node& parent, std::string_view icon, Color iconColor) {
     Image& plate = kit::Chip(parent).Height(kPlateHeight).AsRow(10, {12, 0, 18, 0}).Rounded(16).Blocking(false);

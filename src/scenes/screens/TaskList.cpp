@@ -54,6 +54,7 @@ TutorialSubGroup& AddCard(Node& parent, const Task& task) {
     card.m_TutorialData.tutorialTaskCondition = task.condition;
     card.m_MaxValue = float(task.target);
     kit::Text(text, task.term, kit::kParagraph).FontSize(18).Bold().Aligned(TextAlign::Left);
+    card.m_DetailText = kit::Value(text, "", kit::kParagraph).FontSize(16).Aligned(TextAlign::Left).Named("TaskDetail");
     return card;
 }
 

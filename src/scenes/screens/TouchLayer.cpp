@@ -26,6 +26,22 @@ private:
     }
 };
 
+/// Keeps the hints above the stick, and lets them down while the stick is away, as at the counter, whose panels they
+/// would cover otherwise.
+class HintLift : public Component {
+public:
+    Ref<Widget> hints;
+    Ref<Node> stick;
+    Vec2 low{0};
+
+private:
+    void Update() override {
+        const bool isStickOut = stick && stick->IsActiveInHierarchy();
+        const Vec2 place = low + Vec2(0, isStickOut ? kHintLift : 0);
+        if (hints->AnchoredPosition() != place) hints->SetAnchoredPosition(place);
+    }
+};
+
 WidgetGroup& AddArrow(Node& stick, std::string_view icon, Anchor side) {
     auto& arrow = kit::Icon(stick, icon, 34, kWhite).At(side).GetNode().Add<WidgetGroup>();
     arrow.opacity = 0;
@@ -65,9 +81,12 @@ void AddTouchLayer(Widget& controls, Widget& hints) {
     AddLookArea(layer);
     AddStick(layer);
     AddPauseButton(layer);
-    hints.GetNode().Add<FirstTouchWatcher>().onFirstTouch.Add(&layer, [&layer, &hints] {
+    auto& lift = hints.GetNode().Add<HintLift>();
+    lift.hints = hints;
+    lift.stick = layer.GetNode();
+    lift.low = hints.AnchoredPosition();
+    hints.GetNode().Add<FirstTouchWatcher>().onFirstTouch.Add(&layer, [&layer] {
         layer.SetActive(true);
-        hints.SetAnchoredPosition(hints.AnchoredPosition() + Vec2(0, kHintLift));
         // From now on the hints are buttons, which show no keys.
         if (InputTooltipListDisplay* display = InputTooltipListDisplay::Find()) {
             display->UpdatePhoneAndAlbumTooltip();

@@ -122,7 +122,8 @@ InteractableObject& BuildCashCounter(Node& node, EObjectType type) {
     counter.m_GameActionInputDisplayList.push_back(EGameAction::StartCounter);
     ReserveCashierRoom(counter);
     AddQueue(counter);
-    counter.hud = AddMarker(node, "CounterHint", {0, kTop + 0.45f, 0});
+    // Over the cashier's place, where clicking the counter puts the player.
+    counter.hud = AddMarker(node, "CounterHint", counter.m_LockPlayerPos->LocalPosition() + Vec3(0, kTop + 0.45f, 0));
     AddAnchors(counter, node.AddChild("CashierFrame", {}, Yaw(180)));
 
     Node& props = node.Find("Model")->AddChild("Props", {}, Yaw(180));

@@ -37,9 +37,9 @@ UI_CheckoutItemBar& AddLine(Node& list) {
     Widget& row = AddListRow(list).Height(kLineHeight).Named("Line").Hidden();
     auto& line = row.GetNode().Add<UI_CheckoutItemBar>();
     line.m_NameText = kit::Value(row).Flex();
-    line.m_UnitText = kit::Value(row).Width(kUnitsWidth).Centered();
-    line.m_PriceText = kit::Value(row, "", kit::kBody).Width(kPriceWidth).RightAligned();
-    line.m_TotalText = kit::Value(row).Width(kSumWidth).RightAligned();
+    line.m_UnitText = kit::Value(row).Width(kUnitsWidth).Centered().TabularFigures();
+    line.m_PriceText = kit::Value(row, "", kit::kBody).Width(kPriceWidth).RightAligned().TabularFigures();
+    line.m_TotalText = kit::Value(row).Width(kSumWidth).RightAligned().TabularFigures();
     return line;
 }
 
@@ -47,7 +47,7 @@ UI_CheckoutItemBar& AddLine(Node& list) {
 Label& AddFooter(Node& view, const char* term) {
     Image& footer = kit::Box(view, Theme::kInk).Dock(Anchor::Bottom, kFooterHeight).AsRow(8, {14, 0});
     kit::Text(footer, term, kLight).FontSize(23).Flex();
-    return kit::Value(footer, "", kLight).FontSize(36).RightAligned();
+    return kit::Value(footer, "", kLight).FontSize(36).RightAligned().TabularFigures();
 }
 
 void AddListView(UI_CashCounterScreen& screen, Node& monitor) {
@@ -77,7 +77,7 @@ void AddChangeView(UI_CashCounterScreen& screen, Node& monitor) {
     const auto addFigure = [&](const char* term, const char* name, float size, Color back) -> Label& {
         Image& row = kit::Box(figures, back).AsRow(8, {14, 0}).Height(size * 2);
         kit::Text(row, term, kit::kHeading).Flex();
-        return kit::Value(row).FontSize(size).RightAligned().Named(name);
+        return kit::Value(row).FontSize(size).RightAligned().TabularFigures().Named(name);
     };
     screen.m_CustomerGiveAmountText = addFigure("Received", "TillReceived", 27, kClear);
     screen.m_TotalItemCostText = addFigure("Total", "TillCost", 27, kClear);
@@ -129,7 +129,8 @@ UI_CreditCardScreen& BuildTerminalScreen(Node& node) {
     Widget& face = kit::Column(canvas, 10).Fill();
     screen.m_Keypad = face.GetNode().Add<WidgetGroup>();
     Image& display = kit::Box(face, Color::Hex(0xC9F0DC), 14).AsRow(0, {16, 0}).Height(96);
-    screen.m_TotalPriceText = kit::Value(display).FontSize(54).RightAligned().Flex().Named("TerminalAmount");
+    screen.m_TotalPriceText =
+        kit::Value(display).FontSize(54).RightAligned().TabularFigures().Flex().Named("TerminalAmount");
 
     Widget& keys = kit::Grid(face, {0, 70}, 3, 10);
     const auto addKey = [](Node& parent, const std::string& name, Color color) -> Button& {

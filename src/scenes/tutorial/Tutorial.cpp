@@ -132,6 +132,7 @@ void BuildTutorial(Node& root) {
     BuildTutorialControls(root);
     BuildGuideOverlay(root);
     BuildTaskHints(root);
+    BuildTaskDetails(root);
     BuildGuidedSteps(root);
     BuildShopNaming(root);
     BuildIntro(root);

@@ -11,6 +11,8 @@ void BuildTutorial(Node& root);
 void BuildTutorialControls(Node& root);
 void BuildGuideOverlay(Node& root);
 void BuildTaskHints(Node& root);
+/// The lines under the task cards that say how to do a task just now.
+void BuildTaskDetails(Node& root);
 void BuildGuidedSteps(Node& root);
 void BuildShopNaming(Node& root);
 void BuildIntro(Node& root);

@@ -158,6 +158,39 @@ TEST_F(PhysicsTest, ASleepingBoxFallsWhenItsSupportIsTakenAway) {
     EXPECT_NEAR(Distance(upper.GetNode().Position(), {3, 0, 0}), 0, 0.02f);
 }
 
+TEST_F(PhysicsTest, APileSleepsOnWhileABoxLandsOnTheNextOne) {
+    constexpr Vec3 kCarton{0.47f, 0.33f, 0.39f};
+    Floor();
+    std::vector<RigidBody*> resting;
+    for (int level = 0; level < 3; ++level) {
+        resting.push_back(&Loose({0, kCarton.y * float(level), 0}, kCarton));
+        Loose({0.55f, kCarton.y * float(level), 0}, kCarton);
+    }
+    StepSeconds(2);
+    RigidBody& dropped = Loose({0.55f, 3 * kCarton.y + 0.1f, 0}, kCarton);
+    for (int step = 0; step < 60; ++step) {
+        Step();
+        for (const RigidBody* body : resting) ASSERT_EQ(body->Velocity(), Vec3(0)) << "woken at step " << step;
+    }
+    EXPECT_NEAR(dropped.GetNode().Position().y, 3 * kCarton.y, 0.01f);
+}
+
+TEST_F(PhysicsTest, ABodyThatStartsAsleepWaitsForATouch) {
+    Floor();
+    RigidBody& below = Loose({0, 0.01f, 0}, Vec3(0.4f));
+    RigidBody& above = Loose({0, 0.42f, 0}, Vec3(0.4f));
+    below.StartAsleep();
+    above.StartAsleep();
+    StepSeconds(1);
+    EXPECT_EQ(below.GetNode().Position(), Vec3(0, 0.01f, 0));
+    EXPECT_EQ(above.GetNode().Position(), Vec3(0, 0.42f, 0));
+
+    Loose({0, 1, 0}, Vec3(0.4f));
+    StepSeconds(2);
+    EXPECT_NEAR(below.GetNode().Position().y, 0, 0.005f);
+    EXPECT_NEAR(above.GetNode().Position().y, 0.4f, 0.01f);
+}
+
 TEST_F(PhysicsTest, LayersThatDoNotCollidePassThroughEachOther) {
     Physics::SetLayersCollide(Layers::Id("Mist"), 0, false);
     Floor();

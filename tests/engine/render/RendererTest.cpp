@@ -95,7 +95,26 @@ TEST_F(RendererTest, EqualGoodsShareOneCallAndUnseenOnesCostNothing) {
     Box({0, 0, 4}, Vec3(0.15f)).GetNode().SetActive(false);
     Renderer::DrawFrame(kSize.x, kSize.y);
     EXPECT_EQ(Renderer::LastFrame().drawCalls, 1);
-    EXPECT_EQ(Renderer::LastFrame().triangles, 1200);
+    // Of each box, only the three faces that can face the eye.
+    EXPECT_EQ(Renderer::LastFrame().triangles, 600);
+}
+
+TEST_F(RendererTest, LeavingOutTheFacesThatFaceAwayChangesNoPixel) {
+    m_Camera.GetNode().SetPose({0.3f, 0.2f, 0}, Euler(5, 10, 0));
+    std::vector<MeshRenderer*> boxes;
+    for (int i = 0; i < 27; ++i) {
+        const Vec3 place(float(i % 3) - 1, float(i / 3 % 3) - 1, float(i / 9) * 0.7f + 1.5f);
+        MeshRenderer& box = Box(place, {0.3f, 0.2f + 0.05f * float(i % 4), 0.25f}, Material::Unlit(kWhite, Flag()));
+        box.GetNode().SetLocalRotation(Euler(float(i * 37 % 90), float(i * 53), float(i * 11 % 45)));
+        boxes.push_back(&box);
+    }
+    Renderer::DrawFrame(kSize.x, kSize.y);
+    const int sent = Renderer::LastFrame().triangles;
+    const Bitmap picture = Renderer::Capture();
+    for (MeshRenderer* box : boxes) box->dropsHiddenFaces = false;
+    Renderer::DrawFrame(kSize.x, kSize.y);
+    EXPECT_LT(sent, Renderer::LastFrame().triangles * 3 / 4);
+    EXPECT_TRUE(std::ranges::equal(Renderer::Capture().Pixels(), picture.Pixels()));
 }
 
 TEST_F(RendererTest, AWallSparesWhatItHidesButGlassAndAnEdgeDoNot) {
@@ -106,9 +125,9 @@ TEST_F(RendererTest, AWallSparesWhatItHidesButGlassAndAnEdgeDoNot) {
         Renderer::DrawFrame(kSize.x, kSize.y);
         return Renderer::LastFrame().triangles;
     };
-    EXPECT_EQ(triangles(), 12);
+    EXPECT_EQ(triangles(), 6);
     wall.GetMaterial()->blend = BlendMode::Transparent;
-    EXPECT_EQ(triangles(), 24);
+    EXPECT_EQ(triangles(), 12);
 
     wall.GetMaterial()->blend = BlendMode::Opaque;
     goods.GetNode().SetPosition({1.29f, 0, 6});
@@ -168,6 +187,34 @@ TEST_F(RendererTest, TheSunCastsShadowsOnlyWhileTheyAreOn) {
         EXPECT_LT(Seen({0, 0, 0}).r, sunny - 0.1f);
         EXPECT_NEAR(Seen({2, 0, 0}).r, sunny, 0.01f);
     }
+}
+
+TEST_F(RendererTest, AKeptFrameIsSentAgainWholeAndAsItWas) {
+    m_Camera.GetNode().SetPose({0, 6, 0}, Euler(90, 0, 0));
+    Box({0, -0.5f, 0}, {20, 1, 20}, Material::Lit(Color{0.5f, 0.5f, 0.5f}));
+    MeshRenderer& box = Box({-2, 2, 0}, {1, 0.1f, 1});
+    for (int i = 0; i < 6; ++i) Box({float(i) - 2.5f, 0.1f, 2}, Vec3(0.1f), Material::Unlit(Color{0.1f * float(i)}));
+    WorldRoot().AddChild("Sun", {}, Euler(45, 90, 0)).Add<Light>(LightType::Sun, kWhite, 1.0f);
+    Renderer::SetOverlay([](DrawList& list) { list.AddRect({10, 10}, {40, 20}, kRed); });
+
+    Renderer::KeepFrames(true);
+    for (const auto& [shadows, samples] :
+         {std::pair{ShadowMode::None, 1}, {ShadowMode::Hard, 1}, {ShadowMode::Soft, 4}}) {
+        Renderer::Quality().shadows = shadows;
+        Renderer::Quality().samples = samples;
+        box.GetNode().SetLocalPosition({-2, 2, 0});
+        Renderer::DrawFrame(kSize.x, kSize.y);
+        const FrameStats sent = Renderer::LastFrame();
+        // What has changed since is not seen.
+        box.GetNode().SetLocalPosition({-2, 200, 0});
+        Renderer::DrawKeptFrame();
+        EXPECT_EQ(Renderer::LastFrame().drawCalls, sent.drawCalls) << int(shadows);
+        EXPECT_EQ(Renderer::LastFrame().triangles, sent.triangles) << int(shadows);
+    }
+    Renderer::KeepFrames(false);
+    Renderer::DrawKeptFrame();
+    EXPECT_EQ(Renderer::LastFrame().drawCalls, 0);
+    Renderer::SetOverlay(nullptr);
 }
 
 TEST_F(RendererTest, ALampLightsItsRoomAndNotTheStreet) {
@@ -263,6 +310,31 @@ TEST_F(RendererTest, SmallThingsShareACallAndKeepTheirOwnPictures) {
     pictures[7]->SetBitmap(Flag()->ToBitmap());
     EXPECT_EQ(Seen(tile(7) + kUp * 0.25f), kRed);
     EXPECT_EQ(Seen(tile(7) - kUp * 0.25f), kBlue);
+}
+
+TEST_F(RendererTest, SmallThingsThatChangeShowTheChangeInTheirSharedCall) {
+    const auto tile = [](int i) { return Vec3(float(i % 6) - 2.5f, float(i / 6) - 1.5f, 8); };
+    std::vector<MeshRenderer*> tiles;
+    for (int i = 0; i < 24; ++i) tiles.push_back(&Box(tile(i), {0.8f, 0.8f, 0.01f}, Material::Unlit(kWhite)));
+    EXPECT_EQ(Seen(tile(3)), kWhite);
+    EXPECT_EQ(Renderer::LastFrame().drawCalls, 1);
+
+    tiles[3]->GetNode().SetLocalPosition(tile(3) + Vec3(0, 0.5f, 0));
+    EXPECT_EQ(Seen(tile(3) - Vec3(0, 0.3f, 0)), kBlack);
+    EXPECT_EQ(Seen(tile(3) + Vec3(0, 0.6f, 0)), kWhite);
+    tiles[5]->tint = kRed;
+    EXPECT_EQ(Seen(tile(5)), kRed);
+    tiles[7]->OwnMaterial()->color = kBlue;
+    EXPECT_EQ(Seen(tile(7)), kBlue);
+
+    // Only the colours change, so nothing but the mesh tells.
+    std::vector<Vertex> painted = tiles[9]->mesh->Vertices();
+    for (Vertex& vertex : painted) vertex.color = Pixel::From(kRed);
+    tiles[9]->mesh = Mesh::Create(tiles[9]->mesh->Vertices(), tiles[9]->mesh->Indices());
+    EXPECT_EQ(Seen(tile(9)), kWhite);
+    tiles[9]->mesh->Reshape(painted);
+    EXPECT_EQ(Seen(tile(9)), kRed);
+    EXPECT_EQ(Renderer::LastFrame().drawCalls, 1);
 }
 
 TEST_F(RendererTest, AnIconFillsItsPictureOnAClearBackground) {

@@ -150,39 +150,6 @@ TEST_F(Scene, ARoutineRunsAtOnceAndEveryWaitLastsAFrame) {
     }
 }
 
-TEST_F(Scene, ATimedSequenceWaitsUntilTheScenesFirstFramesAreShownAndComeAtPace) {
-    struct Frame {
-        float seconds;
-        bool isShown = true;
-    };
-    constexpr Frame kQuick{1.0f / 60}, kUnshown{1.0f / 60, false}, kSlow{1};
-    struct Case {
-        const char* name;
-        std::vector<Frame> frames;
-        int startsIn;  // the frame, counted from 1
-    };
-    const std::vector<Case> cases{
-        {"a quick machine", {kQuick, kQuick, kQuick}, 3},
-        {"frames never shown", {kUnshown, kUnshown, kUnshown, kQuick, kQuick, kQuick}, 6},
-        {"slow first frames", {kSlow, kSlow, kSlow, kSlow, kQuick}, 5},
-        {"a machine that stays slow", std::vector<Frame>(Scenes::kMostFirstFrames + 2, kSlow),
-         Scenes::kMostFirstFrames + 1},
-    };
-    Plain* owner = nullptr;
-    Scenes::Register("Stage", [&](Node& root) { owner = &root.Add<Plain>(); });
-    for (const Case& c : cases) {
-        Scenes::LoadNow("Stage");
-        int started = 0, startedIn = 0;
-        owner->StartRoutine(CountAfter(started, Scenes::FirstFramesShown()));
-        for (int frame = 1; frame <= int(c.frames.size()) && !started; ++frame) {
-            Application::Step(c.frames[frame - 1].seconds);
-            if (c.frames[frame - 1].isShown) Application::FrameShown();
-            if (started) startedIn = frame;
-        }
-        EXPECT_EQ(startedIn, c.startsIn) << c.name;
-    }
-}
-
 TEST_F(Scene, OnlyGameTimeFollowsTheTimeScale) {
     Plain& owner = Node::Create("owner").Add<Plain>();
     int game = 0, real = 0;

@@ -71,6 +71,17 @@ TEST(TextLayoutTest, BreaksBetweenWordsBeforeShrinkingFar) {
     EXPECT_EQ(Place("cards cards", {wordWidth + 1, 50}, {.size = 20, .rich = false}).lineCount, 1);
 }
 
+TEST(TextLayoutTest, TabularFiguresTakeOneWidth) {
+    const TextStyle proportional{.size = 24, .bold = true};
+    const TextStyle tabular{.size = 24, .bold = true, .tabularFigures = true};
+    EXPECT_NE(TextLayout("12:44", proportional).Measure().x, TextLayout("12:11", proportional).Measure().x);
+    const float width = TextLayout("00:00PM", tabular).Measure().x;
+    for (const char* time : {"12:44PM", "01:11PM", "09:58PM", "07:36PM"}) {
+        EXPECT_FLOAT_EQ(TextLayout(time, tabular).Measure().x, width) << time;
+    }
+    EXPECT_EQ(TextLayout("Day", tabular).Measure().x, TextLayout("Day", proportional).Measure().x);
+}
+
 TEST(TextPaintingTest, PaintsOnlyInsideTheBox) {
     Bitmap picture(100, 100);
     PaintText(picture, "Pack", {.size = 60}, {50, 10}, {50, 30});

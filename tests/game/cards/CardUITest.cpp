@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/TextureBudget.h"
 #include "engine/ui/Label.h"
 #include "game/cards/BinderPageGrp.h"
 #include "game/cards/Card3dUIGroup.h"
@@ -215,6 +216,37 @@ TEST(CardPrintsTest, KeepsWhatWasSeenLastWithinItsBudget) {
     }
     EXPECT_EQ(printed, 4);
     EXPECT_EQ(prints.PixelCount(), 300u);
+}
+
+// A print that takes longer than a frame's time for pictures is given out only once it is ready.
+TEST(CardPrintsTest, GivesOutAPrintOnceItsPreparationIsDone) {
+    TextureBudget::Clock::time_point now{};
+    TextureBudget::SetClock([&] { return now; });
+    CardPrints prints(1000);
+    int steps = 0;
+    const auto print = [&] {
+        TexturePtr texture = Texture::Target(10, 10);
+        texture->SetPreparation([&] {
+            now += std::chrono::milliseconds(4);
+            return ++steps < 5 ? Progress::More : Progress::Done;
+        });
+        return texture;
+    };
+    std::vector<bool> given;
+    for (int frame = 0; frame < 4; ++frame) {
+        TextureBudget::BeginFrame(false);
+        given.push_back(prints.Get(7, print) != nullptr);
+        TextureBudget::EndFrame();
+    }
+    EXPECT_EQ(given, (std::vector<bool>{false, false, true, true}));
+    EXPECT_EQ(steps, 5);
+    EXPECT_TRUE(prints.Find(7));
+
+    // A screenshot waits for it.
+    TextureBudget::BeginFrame(true);
+    EXPECT_TRUE(prints.Get(8, print));
+    TextureBudget::EndFrame();
+    TextureBudget::SetClock({});
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include "engine/core/Lists.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
 #include "game/persistence/CSaveLoad.h"
 #include "game/persistence/InventoryBase.h"
 #include "tests/support/ShopFloorTest.h"
@@ -22,6 +24,24 @@ TEST_F(RestockManagerTest, AnOrderArrivesBoxByBoxAndComesToRestAtTheDoor) {
     for (int i = 0; i < Count(boxes); ++i) {
         EXPECT_EQ(boxes[i]->m_IsBigBox, i < 10);
         EXPECT_LT(Distance(boxes[i]->GetNode().Position(), RestockManager::GetRandomPackageSpawnPos()->Position()), 4);
+    }
+}
+
+TEST_F(RestockManagerTest, ABigOrderStandsInPilesThatFallAsleep) {
+    constexpr int kBoxes = 150;
+    RestockManager::SpawnPackageBoxItemMultipleFrame(kBigLine, kBoxes);
+    const auto& boxes = RestockManager::GetItemPackagingBoxList();
+    StepSeconds(kBoxes * 0.04f + 3);
+    ASSERT_EQ(Count(boxes), kBoxes);
+    const Vec3 door = RestockManager::GetRandomPackageSpawnPos()->Position();
+    for (const InteractablePackagingBox_Item* box : boxes) {
+        const Shape shape = box->m_Collider->WorldShape();
+        EXPECT_EQ(Count(Physics::OverlapBox(shape.center, shape.halfExtents - 0.01f, shape.rotation,
+                                            Layers::Mask({"Physics"}))),
+                  1);
+        EXPECT_LT(Distance(Flat(shape.center), Flat(door)), 8);
+        EXPECT_LT(shape.center.y, 0.33f * RestockManager::kHighestPile);
+        EXPECT_EQ(box->m_Rigidbody->Velocity(), Vec3(0)) << "still awake";
     }
 }
 

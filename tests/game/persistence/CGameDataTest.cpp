@@ -1,6 +1,12 @@
+#include "engine/core/Lists.h"
+#include "engine/core/Log.h"
 #include "game/frame/GameInstance.h"
+#include "game/management/RestockManager.h"
+#include "game/npc/CustomerManager.h"
 #include "game/persistence/CSaveLoad.h"
 #include "game/persistence/CardFamilies.h"
+#include "game/shop/ShelfManager.h"
+#include "game/shop/WarehouseShelf.h"
 #include "tests/game/persistence/PlayerDataTest.h"
 #include "tests/support/FilledRecord.h"
 
@@ -108,6 +114,42 @@ TEST_F(GameDataTest, ValuesOutOfRangeAreRepairedAndTheRestIsKept) {
     EXPECT_EQ(customer.currentState, ECustomerState::Idle);
     EXPECT_EQ(customer.itemInBagPriceList, std::vector{2.f});
     EXPECT_TRUE(customer.cardInBagList.empty());
+}
+
+TEST_F(GameDataTest, EachListIsCutToWhatTheShopCanHoldAndTheLogSaysWhat) {
+    std::vector<std::string> logged;
+    Log::SetObserver([&](Log::Level, std::string_view line) { logged.emplace_back(line); });
+    PackageBoxItemaveData loose{{EItemType::Deodorant, 4}}, stored = loose;
+    stored.isStored = true;
+    m_Game.m_CurrentDay = 40;
+    m_Game.m_WarehouseShelfSaveDataList->resize(2);
+    m_Game.m_PackageBoxItemSaveDataList->assign(20000, loose);
+    m_Game.m_PackageBoxItemSaveDataList->insert(m_Game.m_PackageBoxItemSaveDataList->begin() + 3, 100, stored);
+    m_Game.m_ShelfSaveDataList->resize(ShelfManager::kMostFurniture + 1);
+    m_Game.m_CustomerSaveDataList->resize(CustomerManager::kMostCustomers);
+    m_Game.m_BillList->resize(50);
+    m_Game.m_GameReportDataCollectPastList->resize(41);
+    m_Game.m_GameReportDataCollectPastList->back().customerVisited = 7;
+    ASSERT_TRUE(m_Game.ApplyToPlayerData());
+    Log::SetObserver({});
+
+    const auto& boxes = Player::m_PackageBoxItemSaveDataList;
+    EXPECT_EQ(std::ranges::count(boxes, false, &PackageBoxItemaveData::isStored), RestockManager::kMostPiledBoxes);
+    EXPECT_EQ(std::ranges::count(boxes, true, &PackageBoxItemaveData::isStored), 2 * WarehouseShelf::kMostBoxes);
+    EXPECT_TRUE(boxes[3].isStored) << "the first of each kind are kept, in their order";
+    EXPECT_EQ(Count(Player::m_ShelfSaveDataList), ShelfManager::kMostFurniture);
+    EXPECT_EQ(Count(Player::m_CustomerSaveDataList), CustomerManager::kMostCustomers);
+    EXPECT_EQ(Count(Player::m_BillList), 4);
+    EXPECT_EQ(Count(Player::m_GameReportDataCollectPastList), 40);
+    EXPECT_EQ(Player::m_GameReportDataCollectPastList.back().customerVisited, 7) << "the latest day is kept";
+    const std::vector<std::string> sentences{
+        "The save lists 6081 shelves, but the shop can hold only 6080, so the rest were left out",
+        fmt::format("The save lists 20000 loose boxes, but the shop can hold only {}, so the rest were left out",
+                    RestockManager::kMostPiledBoxes),
+        "The save lists 100 boxes on racks, but the shop can hold only 48, so the rest were left out",
+        "The save lists 50 bills, but the shop can hold only 4, so the rest were left out",
+        "The save lists 41 past days' reports, but only 40 days have passed, so the earliest were left out"};
+    EXPECT_EQ(logged, sentences);
 }
 
 TEST_F(GameDataTest, ARecordWithoutALayoutLeavesTheLoadingErrorSet) {

@@ -1,4 +1,6 @@
 #include "engine/core/Lists.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "game/shop/InteractableCashierCounter.h"
 #include "game/shop/InteractablePackagingBox_Shelf.h"
@@ -158,6 +160,49 @@ TEST_F(ShelfManagerTest, BadRecordsAreSkippedOrLeftLooseAndTheRestStayAligned) {
         EXPECT_EQ(box->m_Rigidbody->IsKinematic(), boxes[i].isStored) << i;
     }
     EXPECT_EQ(CPlayerData::m_PackageBoxItemSaveDataList[0].storedWarehouseShelfIndex, 0);
+}
+
+TEST_F(ShelfManagerTest, BoxesSavedInsideEachOtherArePiledUpInFrontOfTheShopAsFarAsThereIsRoom) {
+    constexpr int kRoom = RestockManager::kMostPiledBoxes;
+    const Vec3 door = RestockManager::GetRandomPackageSpawnPos()->Position();
+    PackageBoxItemaveData record{{BasicCardPack, 32}, true};
+    record.pos.SetData(Flat(door));
+    record.rot = {.w = 1};
+    CPlayerData::m_PackageBoxItemSaveDataList.assign(kRoom + 30, record);
+    std::vector<std::string> logged;
+    Log::SetObserver([&](Log::Level, std::string_view line) { logged.emplace_back(line); });
+    Load();
+    Log::SetObserver({});
+    StepSeconds(6);
+
+    EXPECT_EQ(logged, std::vector<std::string>{"30 saved boxes lay inside others and found no room in front of the "
+                                               "shop, so they were left out"});
+    const auto& boxes = RestockManager::GetItemPackagingBoxList();
+    ASSERT_EQ(Count(boxes), kRoom);
+    for (const InteractablePackagingBox_Item* box : boxes) {
+        const Shape shape = box->m_Collider->WorldShape();
+        EXPECT_EQ(Count(Physics::OverlapBox(shape.center, shape.halfExtents - 0.01f, shape.rotation,
+                                            Layers::Mask({"Physics"}))),
+                  1);
+        EXPECT_LT(Distance(Flat(shape.center), Flat(door)), 21);
+        EXPECT_EQ(box->m_Rigidbody->Velocity(), Vec3(0)) << "awake";
+    }
+}
+
+TEST_F(ShelfManagerTest, ABoxSavedInTheAirFallsAndOneSavedOnTheGroundStaysAsleep) {
+    PackageBoxItemaveData record{{BasicCardPack, 32}, true};
+    record.rot = {.w = 1};
+    for (const Vec3& place : {Vec3(10, 0, -10), Vec3(12, 1.5f, -10)}) {
+        record.pos.SetData(place);
+        CPlayerData::m_PackageBoxItemSaveDataList.push_back(record);
+    }
+    Load();
+    const auto& boxes = RestockManager::GetItemPackagingBoxList();
+    ASSERT_EQ(Count(boxes), 2);
+    EXPECT_EQ(boxes[0]->m_Rigidbody->Velocity(), Vec3(0));
+    StepSeconds(1);
+    EXPECT_EQ(boxes[0]->GetNode().Position(), Vec3(10, 0, -10));
+    EXPECT_NEAR(boxes[1]->GetNode().Position().y, 0, 0.01f);
 }
 
 TEST_F(ShelfManagerTest, TheLayoutIsNotCapturedWhileItLoads) {

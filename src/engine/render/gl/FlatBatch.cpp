@@ -55,18 +55,19 @@ void FlatBatch::Draw(float exposure, bool blends) const {
     Gpu::CountDraw(m_Indices.size());
 }
 
-void UploadTextures(const DrawList& list) {
+void UploadTextures(const DrawList& list, Unready unready) {
     for (const DrawList::Batch& part : list.Batches()) {
-        if (part.texture) part.texture->Upload();
+        if (part.texture && (unready == Unready::Wait || part.texture->Prepare())) part.texture->Upload();
     }
 }
 
-void DrawOverlay(const DrawList& list, const Viewpoint& plane, bool blends) {
+void DrawOverlay(const DrawList& list, const Viewpoint& plane, bool blends, Unready unready) {
     glViewport(0, 0, plane.size.x, plane.size.y);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     Shaders::SetView({.viewProjection = plane.viewProjection});
     for (const DrawList::Batch& part : list.Batches()) {
+        if (unready == Unready::LeaveOut && part.texture && !part.texture->Prepare()) continue;
         FlatBatch batch(part);
         batch.Append(list, part, {.tilt = SwayingTilt()});
         batch.Draw(1, blends);

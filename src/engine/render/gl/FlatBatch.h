@@ -38,8 +38,11 @@ private:
 };
 
 // Baking a texture binds another framebuffer, so this comes before a picture is begun.
-void UploadTextures(const DrawList& list);
+// On the screen a picture that is still being made aside is left out until it is ready; a texture that is drawn into
+// is made once, and waits for all of them.
+enum class Unready { Wait, LeaveOut };
+void UploadTextures(const DrawList& list, Unready unready = Unready::Wait);
 // Over whatever the bound framebuffer holds, or in place of it.
-void DrawOverlay(const DrawList& list, const Viewpoint& plane, bool blends = true);
+void DrawOverlay(const DrawList& list, const Viewpoint& plane, bool blends = true, Unready unready = Unready::Wait);
 // For colours that carry their alpha multiplied in.
 void SetBlending(bool isAdditive);

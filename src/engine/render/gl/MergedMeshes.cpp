@@ -79,25 +79,85 @@ std::vector<Vertex> MappedVertices(const MeshKey& key, const UvRect& picture) {
     return mapped;
 }
 
+template <class T>
+void AddBytes(std::vector<uint8_t>& bytes, const T& value) {
+    const auto* first = reinterpret_cast<const uint8_t*>(&value);
+    bytes.insert(bytes.end(), first, first + sizeof(T));
+}
+
+// Merges that recent views have drawn, with the number of the last Extract that used each.
+struct Recent {
+    std::shared_ptr<MergedMeshes> merged;
+    int lastUse;
+};
+
 }  // namespace
 
-std::vector<MergedMeshes> MergedMeshes::Extract(std::vector<MeshBatch>& batches) {
-    std::vector<MergedMeshes> merged;
-    std::erase_if(batches, [&](const MeshBatch& batch) {
+std::vector<MergedMeshes::Shared> MergedMeshes::Extract(std::vector<MeshBatch>& batches) {
+    // A view or two a frame; what several frames have not needed is let go.
+    constexpr int kUsesKept = 3;
+    static std::vector<Recent>& recent = *new std::vector<Recent>;  // textures may outlive any static
+    static int use = 0;
+    ++use;
+
+    struct Group {
+        Material look;
+        std::vector<Part> parts;
+    };
+    std::vector<Group> groups;
+    std::vector<bool> isTaken(batches.size(), false);
+    for (size_t i = 0; i < batches.size(); ++i) {
+        const MeshBatch& batch = batches[i];
         const MeshKey& key = batch.key;
         const Material& material = *key.material;
-        if (key.isOnTop || key.isLarge || key.isMirrored) return false;
-        if (!IsWorthMerging(batch) && !MustWaitFor(material.texture)) return false;
+        if (key.isOnTop || key.isLarge || key.isMirrored) continue;
+        if (!IsWorthMerging(batch) && !MustWaitFor(material.texture)) continue;
         const auto place = material.texture ? Thumbnails::Find(material.texture) : std::nullopt;
-        if (material.texture && !place) return false;
+        if (material.texture && !place) continue;
 
         auto alike =
-            std::ranges::find_if(merged, [&](const auto& other) { return CanShareCall(other.m_Look, material); });
-        if (alike == merged.end()) alike = merged.emplace(merged.end(), SharedLook(material));
-        alike->Append(batch, place ? place->uv : UvRect());
-        return true;
-    });
+            std::ranges::find_if(groups, [&](const Group& other) { return CanShareCall(other.look, material); });
+        if (alike == groups.end()) alike = groups.insert(groups.end(), {SharedLook(material), {}});
+        alike->parts.push_back({&batch, place ? place->uv : UvRect()});
+        isTaken[i] = true;
+    }
+
+    std::vector<Shared> merged;
+    for (const Group& group : groups) {
+        std::vector<uint8_t> signature = SignatureOf(group.parts);
+        auto same = std::ranges::find_if(recent, [&](const Recent& made) {
+            return CanShareCall(made.merged->m_Look, group.look) && made.merged->m_Signature == signature;
+        });
+        if (same == recent.end()) {
+            auto made = std::make_shared<MergedMeshes>(group.look);
+            for (const Part& part : group.parts) made->Append(*part.batch, part.picture);
+            made->m_Signature = std::move(signature);
+            same = recent.insert(recent.end(), {std::move(made), use});
+        }
+        same->lastUse = use;
+        merged.push_back(same->merged);
+    }
+    std::erase_if(recent, [&](const Recent& made) { return use - made.lastUse >= kUsesKept; });
+
+    size_t next = 0;
+    std::erase_if(batches, [&](const MeshBatch&) { return isTaken[next++]; });
     return merged;
+}
+
+std::vector<uint8_t> MergedMeshes::SignatureOf(std::span<const Part> parts) {
+    std::vector<uint8_t> bytes;
+    for (const auto& [batch, picture] : parts) {
+        const MeshKey& key = batch->key;
+        AddBytes(bytes, key.mesh->Version());
+        AddBytes(bytes, key.subMesh);
+        AddBytes(bytes, PaintOf(*key.material));
+        AddBytes(bytes, key.material->uv);
+        AddBytes(bytes, picture);
+        AddBytes(bytes, batch->instances.size());
+        const auto* first = reinterpret_cast<const uint8_t*>(batch->instances.data());
+        bytes.insert(bytes.end(), first, first + batch->instances.size() * sizeof(MeshInstance));
+    }
+    return bytes;
 }
 
 void MergedMeshes::Append(const MeshBatch& batch, const UvRect& picture) {
@@ -122,20 +182,22 @@ void MergedMeshes::Append(const MeshBatch& batch, const UvRect& picture) {
 }
 
 void MergedMeshes::Draw() const {
-    static Gpu::Name vertexArray(Gpu::Kind::VertexArray), vertices(Gpu::Kind::Buffer), indices(Gpu::Kind::Buffer);
-    glBindVertexArray(vertexArray.Get());
-    Gpu::Fill<uint32_t>(GL_ELEMENT_ARRAY_BUFFER, indices, m_Indices);
-    Gpu::Fill<MergedVertex>(GL_ARRAY_BUFFER, vertices, m_Vertices);
-    Gpu::FloatAttribute(0, 3, sizeof(MergedVertex), offsetof(Vertex, position));
-    Gpu::FloatAttribute(1, 3, sizeof(MergedVertex), offsetof(Vertex, normal));
-    Gpu::FloatAttribute(2, 2, sizeof(MergedVertex), offsetof(Vertex, uv));
-    Gpu::PixelAttribute(3, sizeof(MergedVertex), offsetof(Vertex, color));
+    const bool isSent = m_VertexArray.Exists();
+    glBindVertexArray(m_VertexArray.Get());
+    if (!isSent) {
+        Gpu::Fill<uint32_t>(GL_ELEMENT_ARRAY_BUFFER, m_IndexBuffer, m_Indices, GL_STATIC_DRAW);
+        Gpu::Fill<MergedVertex>(GL_ARRAY_BUFFER, m_VertexBuffer, m_Vertices, GL_STATIC_DRAW);
+        Gpu::FloatAttribute(0, 3, sizeof(MergedVertex), offsetof(Vertex, position));
+        Gpu::FloatAttribute(1, 3, sizeof(MergedVertex), offsetof(Vertex, normal));
+        Gpu::FloatAttribute(2, 2, sizeof(MergedVertex), offsetof(Vertex, uv));
+        Gpu::PixelAttribute(3, sizeof(MergedVertex), offsetof(Vertex, color));
+        Gpu::FloatAttribute(8, 4, sizeof(MergedVertex), offsetof(MergedVertex, placeLight));
+    }
     // In place of an instance: no transform and no tint, and the light comes with each vertex.
     glVertexAttrib4f(4, 1, 0, 0, 0);
     glVertexAttrib4f(5, 0, 1, 0, 0);
     glVertexAttrib4f(6, 0, 0, 1, 0);
     glVertexAttrib4f(7, 1, 1, 1, 1);
-    Gpu::FloatAttribute(8, 4, sizeof(MergedVertex), offsetof(MergedVertex, placeLight));
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_Indices.size()), GL_UNSIGNED_INT, nullptr);
     Gpu::CountDraw(m_Indices.size());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/render/gl/MeshBatches.h"
@@ -7,8 +8,11 @@
 // Small objects of different meshes and pictures, copied into one mesh so that one call draws them all.
 class MergedMeshes {
 public:
+    using Shared = std::shared_ptr<const MergedMeshes>;
+
     // Takes the batches that are cheaper to copy than to draw by themselves out of the list. Binds other framebuffers.
-    static std::vector<MergedMeshes> Extract(std::vector<MeshBatch>& batches);
+    // A merge that a recent view made of the same things is used again, buffers and all.
+    static std::vector<Shared> Extract(std::vector<MeshBatch>& batches);
 
     explicit MergedMeshes(Material look) : m_Look(std::move(look)) {}
 
@@ -21,10 +25,18 @@ private:
         Vertex vertex;
         Vec4 placeLight;
     };
+    struct Part {
+        const MeshBatch* batch;
+        UvRect picture;
+    };
 
+    static std::vector<uint8_t> SignatureOf(std::span<const Part> parts);
     void Append(const MeshBatch& batch, const UvRect& picture);
 
     Material m_Look;
+    std::vector<uint8_t> m_Signature;  // all that the vertices were made from
     std::vector<MergedVertex> m_Vertices;
     std::vector<uint32_t> m_Indices;
+    mutable Gpu::Name m_VertexArray{Gpu::Kind::VertexArray}, m_VertexBuffer{Gpu::Kind::Buffer},
+        m_IndexBuffer{Gpu::Kind::Buffer};
 };

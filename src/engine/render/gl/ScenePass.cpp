@@ -5,7 +5,6 @@
 
 #include "engine/render/Drawable.h"
 #include "engine/render/Environment.h"
-#include "engine/render/gl/ShadowPass.h"
 #include "engine/render/gl/SkyPass.h"
 #include "engine/render/gl/Thumbnails.h"
 
@@ -153,7 +152,15 @@ void ScenePass::Prepare() {
         if (const auto* mesh = std::get_if<BlendedMesh>(&blended.what)) upload(mesh->key);
     }
     BatchBlended();
-    if (m_Lighting.shadows != ShadowMode::None) DrawShadowMap(m_Viewpoint, m_Lighting);
+    if (m_Lighting.shadows == ShadowMode::None) return;
+    m_ShadowMap.Prepare(m_Viewpoint, m_Lighting);
+    m_ShadowMap.Draw();
+}
+
+void ScenePass::Redraw(GLuint framebuffer) {
+    if (m_Lighting.shadows != ShadowMode::None) m_ShadowMap.Draw();
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    Draw();
 }
 
 void ScenePass::BatchBlended() {
@@ -218,9 +225,9 @@ void ScenePass::Draw() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     for (const MeshBatch& batch : m_Opaque.NearestFirst()) DrawBatch(batch);
-    for (const MergedMeshes& merged : m_Merged) {
-        UseMaterial({.material = &merged.Look()});
-        merged.Draw();
+    for (const MergedMeshes::Shared& merged : m_Merged) {
+        UseMaterial({.material = &merged->Look()});
+        merged->Draw();
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     for (const Outline& outline : m_Outlines) DrawOutline(outline);

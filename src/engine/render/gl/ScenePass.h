@@ -10,6 +10,7 @@
 #include "engine/render/gl/MergedMeshes.h"
 #include "engine/render/gl/MeshBatches.h"
 #include "engine/render/gl/Occlusion.h"
+#include "engine/render/gl/ShadowPass.h"
 
 // One picture of the world: add what is in it, Prepare, bind a framebuffer, Draw.
 class ScenePass final : public RenderView {
@@ -26,6 +27,8 @@ public:
     // Does all that needs a framebuffer of its own: baked textures and the shadow map.
     void Prepare();
     void Draw();
+    // Draws the prepared picture into the framebuffer once more, the shadow map first, and prepares nothing.
+    void Redraw(GLuint framebuffer);
 
     std::optional<Color> background;  // in place of the sky
     bool drawOutlines = true;
@@ -83,9 +86,10 @@ private:
     Viewpoint m_Viewpoint;
     Lighting m_Lighting;
     Occlusion m_Occlusion;
+    ShadowMap m_ShadowMap;
     std::vector<Candidate> m_Candidates;
     MeshBatches m_Opaque;
-    std::vector<MergedMeshes> m_Merged;
+    std::vector<MergedMeshes::Shared> m_Merged;
     std::vector<Outline> m_Outlines;
     std::vector<Blended> m_Blended;
     std::vector<BlendedCall> m_BlendedCalls;

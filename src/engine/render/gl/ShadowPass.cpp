@@ -5,7 +5,6 @@
 
 #include "engine/render/Drawable.h"
 #include "engine/render/RenderView.h"
-#include "engine/render/gl/MeshBatches.h"
 
 namespace {
 
@@ -16,7 +15,8 @@ constexpr float kSmallestCasterInTexels = 3;
 
 class ShadowCasters final : public RenderView {
 public:
-    ShadowCasters(const Viewpoint& camera, const Viewpoint& sun) : m_Camera(camera), m_Sun(sun) {}
+    ShadowCasters(const Viewpoint& camera, const Viewpoint& sun, MeshBatches& batches)
+        : m_Camera(camera), m_Sun(sun), m_Batches(batches) {}
 
     bool Sees(Vec3 center, float radius) const override {
         return radius > kSmallestCaster && m_Sun.RadiusInPixels(center, radius) > kSmallestCasterInTexels &&
@@ -40,16 +40,10 @@ public:
         }
     }
 
-    void Draw() {
-        for (const MeshBatch& batch : m_Batches.NearestFirst()) {
-            DrawInstances(*batch.key.mesh, batch.key.subMesh, batch.instances);
-        }
-    }
-
 private:
     const Viewpoint& m_Camera;
     const Viewpoint& m_Sun;
-    MeshBatches m_Batches;
+    MeshBatches& m_Batches;
 };
 
 Viewpoint SunViewpoint(const Viewpoint& camera, Vec3 toSun, float reach, int side) {
@@ -82,15 +76,21 @@ void BindShadowMap(int side) {
 
 }  // namespace
 
-void DrawShadowMap(const Viewpoint& viewpoint, Lighting& lighting) {
-    const int side = std::clamp(Renderer::Quality().shadowResolution, 256, 4096);
+void ShadowMap::Prepare(const Viewpoint& viewpoint, Lighting& lighting) {
+    m_Side = std::clamp(Renderer::Quality().shadowResolution, 256, 4096);
     const float reach = std::max(Renderer::Quality().shadowDistance, 1.0f) * 0.6f;
-    const Viewpoint sun = SunViewpoint(viewpoint, Vec3(lighting.uniforms.toSun), reach, side);
-    ShadowCasters casters(viewpoint, sun);
+    m_Sun = SunViewpoint(viewpoint, Vec3(lighting.uniforms.toSun), reach, m_Side);
+    ShadowCasters casters(viewpoint, m_Sun, m_Casters);
     for (Drawable* drawable : Drawable::All()) drawable->SubmitShadow(casters);
 
-    BindShadowMap(side);
-    glViewport(0, 0, side, side);
+    lighting.uniforms.toShadowMap = glm::scale(glm::translate(Mat4(1), Vec3(0.5f)), Vec3(0.5f)) * m_Sun.viewProjection;
+    lighting.uniforms.toSun.w = 2 * reach / static_cast<float>(m_Side);
+    lighting.uniforms.pixel.z = 1.0f / static_cast<float>(m_Side);
+}
+
+void ShadowMap::Draw() {
+    BindShadowMap(m_Side);
+    glViewport(0, 0, m_Side, m_Side);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glDepthRangef(0, 1);
@@ -99,12 +99,10 @@ void DrawShadowMap(const Viewpoint& viewpoint, Lighting& lighting) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.2f, 2);
     glClear(GL_DEPTH_BUFFER_BIT);
-    Shaders::SetView({.viewProjection = sun.viewProjection});
+    Shaders::SetView({.viewProjection = m_Sun.viewProjection});
     Shaders::Use(Shaders::File::Depth);
-    casters.Draw();
+    for (const MeshBatch& batch : m_Casters.NearestFirst()) {
+        DrawInstances(*batch.key.mesh, batch.key.subMesh, batch.instances);
+    }
     glDisable(GL_POLYGON_OFFSET_FILL);
-
-    lighting.uniforms.toShadowMap = glm::scale(glm::translate(Mat4(1), Vec3(0.5f)), Vec3(0.5f)) * sun.viewProjection;
-    lighting.uniforms.toSun.w = 2 * reach / static_cast<float>(side);
-    lighting.uniforms.pixel.z = 1.0f / static_cast<float>(side);
 }

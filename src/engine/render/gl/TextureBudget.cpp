@@ -10,8 +10,6 @@
 namespace TextureBudget {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr auto kTimeAFrame = std::chrono::milliseconds(6);
 // About 130 MB with mipmaps.
 constexpr size_t kMostPixels = 24'000'000;
@@ -26,6 +24,8 @@ struct Use {
 int g_Frame = 0;
 size_t g_ReleasablePixels = 0;
 Clock::duration g_TimeLeft{};
+bool g_MustBeComplete = false;
+std::function<Clock::time_point()> g_Now = Clock::now;
 
 // Never destroyed, because textures may outlive any static.
 std::unordered_map<const Texture*, Use>& Uses() {
@@ -60,20 +60,36 @@ void ReleaseLeastUsed() {
 
 }  // namespace
 
-void BeginFrame(bool mustBeComplete) { g_TimeLeft = mustBeComplete ? Clock::duration::max() : kTimeAFrame; }
+void BeginFrame(bool mustBeComplete) {
+    g_MustBeComplete = mustBeComplete;
+    g_TimeLeft = mustBeComplete ? Clock::duration::max() : kTimeAFrame;
+}
 
 void EndFrame() {
     if (g_ReleasablePixels > kMostPixels) ReleaseLeastUsed();
     ++g_Frame;
 }
 
-bool SpendTimeOn(const std::function<void()>& work) {
-    if (g_TimeLeft <= Clock::duration::zero()) return false;
-    const Clock::time_point start = Clock::now();
-    work();
-    g_TimeLeft -= Clock::now() - start;
-    return true;
+bool Spend(const Steps& steps) {
+    Progress progress = Progress::More;
+    while (progress == Progress::More && g_TimeLeft > Clock::duration::zero()) {
+        const Clock::time_point start = g_Now();
+        progress = steps();
+        if (!g_MustBeComplete) g_TimeLeft -= g_Now() - start;
+    }
+    return progress == Progress::Done;
 }
+
+bool SpendTimeOn(const std::function<void()>& work) {
+    return Spend([&] {
+        work();
+        return Progress::Done;
+    });
+}
+
+bool MustBeComplete() { return g_MustBeComplete; }
+
+void SetClock(std::function<Clock::time_point()> now) { g_Now = now ? std::move(now) : Clock::now; }
 
 void ReleaseAllRemakeable() {
     for (const auto& [texture, use] : Releasable(true)) Release(*texture, use);

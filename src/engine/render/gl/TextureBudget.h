@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 
-class Texture;
+#include "engine/render/Texture.h"
+
 struct GpuTexture;
 
 // Rations the time and the memory that textures take. A frame spends only a little time on those that can wait. Those
@@ -14,8 +16,20 @@ namespace TextureBudget {
 void BeginFrame(bool mustBeComplete);
 void EndFrame();
 
+using Clock = std::chrono::steady_clock;
+
+// Work that is spread over frames: each call does a little of it, and tells how far it has come.
+using Steps = std::function<Progress()>;
+
+// Does steps while this frame has time left, measuring after each, and tells whether the work is done. A step that
+// waits ends the frame's share. Work that is not done goes on from where it stopped when it is run again.
+bool Spend(const Steps& steps);
 // Does the work if this frame has time left, and tells whether it did.
 bool SpendTimeOn(const std::function<void()>& work);
+// In a frame that must be complete, work that waits for other threads does better to wait than to step.
+bool MustBeComplete();
+// Where the time comes from: the steady clock, or a test's.
+void SetClock(std::function<Clock::time_point()> now);
 
 // Releases every texture that can be made again, whenever it was last used.
 void ReleaseAllRemakeable();

@@ -1,0 +1,108 @@
+#include "engine/render/gl/TextureBudget.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "engine/core/Background.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using TextureBudget::Clock;
+
+// Each step of the work takes as long as the test says, on a clock of its own.
+class TextureBudgetTest : public testing::Test {
+protected:
+    void SetUp() override {
+        TextureBudget::SetClock([this] { return m_Now; });
+    }
+    void TearDown() override {
+        TextureBudget::SetClock({});
+        TextureBudget::BeginFrame(false);
+        TextureBudget::EndFrame();
+    }
+
+    // Gives the frames that it took.
+    int FramesFor(TextureBudget::Steps steps, bool mustBeComplete = false) {
+        for (int frame = 1; frame <= 100; ++frame) {
+            TextureBudget::BeginFrame(mustBeComplete);
+            const bool isDone = TextureBudget::Spend(steps);
+            TextureBudget::EndFrame();
+            if (isDone) return frame;
+        }
+        return 0;
+    }
+
+    TextureBudget::Steps Work(int count, Clock::duration each, std::vector<int>& done) {
+        return [this, count, each, &done] {
+            m_Now += each;
+            done.push_back(int(done.size()));
+            return int(done.size()) < count ? Progress::More : Progress::Done;
+        };
+    }
+
+    Clock::time_point m_Now{};
+};
+
+TEST_F(TextureBudgetTest, WorkStopsAtTheFramesBudgetAndGoesOnWhereItStopped) {
+    struct Case {
+        int steps;
+        Clock::duration each;
+        int frames;
+    };
+    // Six milliseconds a frame: a step that ends past them is the frame's last.
+    for (const auto& [steps, each, frames] : {Case{10, 2ms, 4}, Case{10, 1ms, 2}, Case{3, 40ms, 3}, Case{1, 1s, 1}}) {
+        std::vector<int> done;
+        EXPECT_EQ(FramesFor(Work(steps, each, done), false), frames) << steps << " steps";
+        std::vector<int> inOrder(size_t(steps), 0);
+        std::iota(inOrder.begin(), inOrder.end(), 0);
+        EXPECT_EQ(done, inOrder) << "each step once, in order";
+    }
+
+    // A frame that must be complete takes all the time that the work needs.
+    std::vector<int> done;
+    EXPECT_EQ(FramesFor(Work(50, 10ms, done), true), 1);
+
+    // What has spent the frame's time leaves nothing for the next piece of work.
+    TextureBudget::BeginFrame(false);
+    EXPECT_TRUE(TextureBudget::Spend(Work(1, 7ms, done)));
+    EXPECT_FALSE(TextureBudget::SpendTimeOn([] {}));
+    TextureBudget::EndFrame();
+}
+
+TEST_F(TextureBudgetTest, WaitingWorkGivesUpTheFrameWithoutSpinning) {
+    int asked = 0;
+    std::promise<void> ready;
+    const std::future<void> done = ready.get_future();
+    const TextureBudget::Steps steps = [&] {
+        ++asked;
+        return Background::IsDone(done) ? Progress::Done : Progress::Waiting;
+    };
+    TextureBudget::BeginFrame(false);
+    EXPECT_FALSE(TextureBudget::Spend(steps));
+    EXPECT_EQ(asked, 1);
+    TextureBudget::EndFrame();
+    ready.set_value();
+    EXPECT_EQ(FramesFor(steps), 1);
+}
+
+// A picture that is made aside comes from another thread, and is there at once for a frame that must be complete.
+TEST_F(TextureBudgetTest, APictureMadeAsideIsReadyOnceItsThreadIsDone) {
+    std::promise<void> go;
+    std::shared_future<void> mayGo = go.get_future().share();
+    const TexturePtr picture = Texture::MadeAside(2, 2, [mayGo] {
+        mayGo.wait();
+        return Bitmap(2, 2, Pixel{1, 2, 3, 255});
+    });
+    TextureBudget::BeginFrame(false);
+    EXPECT_FALSE(picture->Prepare());
+    TextureBudget::EndFrame();
+    go.set_value();
+    TextureBudget::BeginFrame(true);
+    EXPECT_TRUE(picture->Prepare());
+    TextureBudget::EndFrame();
+    EXPECT_EQ(picture->ToBitmap().At(1, 1), (Pixel{1, 2, 3, 255}));
+}
+
+}  // namespace
