@@ -93,8 +93,6 @@ public:
         for (const auto& [part, ms] : parts)
             longestOfEach += fmt::format("{}{} {:.0f}", longestOfEach.empty() ? "" : ", ", part, ms);
         fmt::print("  longest of each part (ms): {}\n", longestOfEach);
-        for (size_t i = 0; i < m_Frames.size(); ++i)
-            if (m_Frames[i].ms > 2 * median) fmt::print("   {} {} {:.0f}\n", i, m_Frames[i].part, m_Frames[i].ms);
     }
 
     void Clear() { m_Frames.clear(); }
