@@ -280,7 +280,9 @@ TexturePtr PrintCardFace(const CardFace& face, int pixelWidth) {
     const auto sheet = std::make_shared<Sheet>();
     sheet->pixels = pixels;
     PrintSheet(*sheet, face, pixels);
-    TexturePtr print = Texture::Target(pixels.x, pixels.y, [sheet](Texture& target) { sheet->Bake(target); });
+    // `CardPrints` bounds the prints; one released behind its back would be baked again all at once.
+    TexturePtr print =
+        Texture::Target(pixels.x, pixels.y, [sheet](Texture& target) { sheet->Bake(target); }, {.isKeptByOwner = true});
     print->SetPreparation([sheet, print = print.get()] { return Prepare(*sheet, *print); });
     return print;
 }

@@ -185,7 +185,7 @@ GpuTexture& Texture::Upload() {
     }
     if (!m_IsTarget && !(m_Gpu && m_Gpu->name.Exists())) MakeBitmap();
     if (!m_Gpu) m_Gpu = std::make_unique<GpuTexture>();
-    TextureBudget::NoteUse(*this, *m_Gpu, m_Make || m_Render);
+    TextureBudget::NoteUse(*this, *m_Gpu, (m_Make || m_Render) && !m_Options.isKeptByOwner);
     if (!m_Gpu->name.Exists()) {
         m_Gpu->options = m_Options;
         Gpu::BindTexture(Gpu::kPictureUnit, *m_Gpu);

@@ -13,6 +13,8 @@ struct TextureOptions {
     bool mipmaps = true;  // turn off for pictures that change often or are only shown at their own size
     bool repeat = false;
     bool smooth = true;
+    // Its owner bounds what it keeps, so the memory cap for pictures leaves it alone even though it can be made again.
+    bool isKeptByOwner = false;
 };
 
 // How far work that is spread over frames has come: it has more to do now, waits for other threads, or is done.

@@ -11,8 +11,8 @@ namespace TextureBudget {
 namespace {
 
 constexpr auto kTimeAFrame = std::chrono::milliseconds(6);
-// About 130 MB with mipmaps.
-constexpr size_t kMostPixels = 24'000'000;
+// About 85 MB with mipmaps; the card prints, which their owner bounds, come on top.
+constexpr size_t kMostPixels = 16'000'000;
 
 struct Use {
     GpuTexture* uploaded = nullptr;
