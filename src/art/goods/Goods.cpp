@@ -33,7 +33,8 @@ Sheet PrintSheet(const GoodsDesign& design, Vec2 frontSize, Vec2 lidSize = {1, 0
     const float scale = std::max(kPixelsAlong / std::max(front.x, front.y), 1.f), margin = kMarginPixels / scale;
     const Vec2 size(front.x, margin + front.y + lid.y);
     const glm::ivec2 pixels = glm::round(size * scale);
-    const TexturePtr texture = Texture::Lazy(pixels.x, pixels.y, [=] {
+    // Rasterised on a worker thread, so that a row of goods icons does not stall the frame that first shows it.
+    const TexturePtr texture = Texture::MadeAside(pixels.x, pixels.y, [=] {
         Svg svg(size.x, size.y);
         DrawFront(svg.Background(design.color).Push(0, margin), design, front);
         if (lid.y > 0) {
@@ -319,9 +320,9 @@ Sprite PackFront(EItemType type) {
     static std::map<EItemType, TexturePtr> fronts;
     TexturePtr& front = fronts[type];
     if (front) return front;
-    return front = Texture::Lazy(int(kSize.x * kScale), int(kSize.y * kScale), [=] {
+    return front = Texture::MadeAside(int(kSize.x * kScale), int(kSize.y * kScale), [=, design = DesignOf(type)] {
                Svg svg(kSize.x, kSize.y);
-               DrawFront(svg, DesignOf(type), kSize);
+               DrawFront(svg, design, kSize);
                return svg.ToBitmap(kScale);
            });
 }

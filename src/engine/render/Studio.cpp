@@ -74,8 +74,18 @@ void Collect(Node& node, const Mat4& toRoot, std::vector<StudioPart>& parts) {
 }  // namespace
 
 TexturePtr Studio::Picture(std::function<std::vector<StudioPart>()> model, const StudioShot& shot) {
-    return Texture::Target(shot.width, shot.height,
-                           [model = std::move(model), shot](Texture& target) { Take(model(), shot, target); });
+    TexturePtr picture =
+        Texture::Target(shot.width, shot.height, [model, shot](Texture& target) { Take(model(), shot, target); });
+    // The shot waits for the pictures on the model, which are made aside where they can be, rather than the frame.
+    picture->SetPreparation([model = std::move(model)] {
+        for (const StudioPart& part : model()) {
+            for (const MaterialPtr& material : part.materials) {
+                if (material && material->texture && !material->texture->Prepare()) return Progress::Waiting;
+            }
+        }
+        return Progress::Done;
+    });
+    return picture;
 }
 
 TexturePtr Studio::Picture(MeshPtr mesh, std::vector<MaterialPtr> materials, const StudioShot& shot) {

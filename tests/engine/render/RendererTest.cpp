@@ -10,7 +10,11 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/RenderView.h"
 #include "engine/render/Studio.h"
+#include "engine/render/gl/TextureBudget.h"
 #include "tests/support/SceneTest.h"
+
+#include <future>
+#include <thread>
 
 namespace {
 
@@ -24,11 +28,13 @@ struct Sign : Drawable {
 };
 
 // Red above, blue below.
-TexturePtr Flag() {
+Bitmap FlagBitmap() {
     Bitmap bitmap(8, 8, Pixel::From(kBlue));
     bitmap.Blit(Bitmap(8, 4, Pixel::From(kRed)), 0, 0);
-    return Texture::FromBitmap(bitmap, {.mipmaps = false, .smooth = false});
+    return bitmap;
 }
+
+TexturePtr Flag() { return Texture::FromBitmap(FlagBitmap(), {.mipmaps = false, .smooth = false}); }
 
 // A camera at the origin that looks along +z at a black background.
 class RendererTest : public SceneTest {
@@ -343,6 +349,29 @@ TEST_F(RendererTest, AnIconFillsItsPictureOnAClearBackground) {
     EXPECT_EQ(icon.At(3, 3).a, 0);
     EXPECT_EQ(icon.At(12, 12).ToColor(), kRed);
     EXPECT_EQ(icon.At(115, 115).ToColor(), kBlue);
+}
+
+TEST_F(RendererTest, AnIconWaitsForAPictureMadeAsideInsteadOfStallingTheFrame) {
+    std::promise<void> mayPaint;
+    const std::shared_future<void> painting = mayPaint.get_future().share();
+    const TexturePtr flag = Texture::MadeAside(8, 8, [painting] {
+        painting.wait();
+        return FlagBitmap();
+    });
+    const TexturePtr icon = Studio::Picture(Mesh::Cube(), {Material::Unlit(kWhite, flag)}, {.yaw = 0, .pitch = 0});
+
+    TextureBudget::BeginFrame(false);
+    EXPECT_FALSE(icon->Prepare());
+    EXPECT_FALSE(icon->Prepare());
+    mayPaint.set_value();
+    bool isReady = false;
+    for (int frame = 0; frame < 5000 && !isReady; ++frame) {
+        TextureBudget::BeginFrame(false);
+        isReady = icon->Prepare();
+        if (!isReady) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(isReady);
+    EXPECT_EQ(icon->ToBitmap().At(12, 12).ToColor(), kRed);
 }
 
 TEST_F(RendererTest, LinesAndParticlesShowAndParticlesDieOut) {
