@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
@@ -121,7 +122,11 @@ Destination Window(Vec2i size) {
 }
 
 void DrawScreen(const Destination& destination, Vec2 windowSize, bool withOverlay, bool mayKeep = false) {
-    if (std::exchange(g_IsReleasingRemakeable, false)) TextureBudget::ReleaseAllRemakeable();
+    if (std::exchange(g_IsReleasingRemakeable, false)) {
+        TextureBudget::ReleaseAllRemakeable();
+        // What the old scene and its pictures held is free now; without this the allocator keeps it from the system.
+        Device::ReleaseUnusedMemory();
+    }
     for (const Camera* camera : Camera::All()) {
         if (camera->target) DrawInto(*camera->target, *camera);
     }
