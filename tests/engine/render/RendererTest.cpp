@@ -114,6 +114,8 @@ TEST_F(RendererTest, LeavingOutTheFacesThatFaceAwayChangesNoPixel) {
         box.GetNode().SetLocalRotation(Euler(float(i * 37 % 90), float(i * 53), float(i * 11 % 45)));
         boxes.push_back(&box);
     }
+    // Its pictures are made on other threads; a capture waits for them, so both frames below draw the same things.
+    Renderer::Capture();
     Renderer::DrawFrame(kSize.x, kSize.y);
     const int sent = Renderer::LastFrame().triangles;
     const Bitmap picture = Renderer::Capture();
