@@ -1,7 +1,7 @@
 #include "art/furniture/Cartons.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 namespace art {
 namespace {
