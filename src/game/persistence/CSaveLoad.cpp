@@ -74,11 +74,19 @@ bool WriteValidTempFile(int slot) {
     return false;
 }
 
+bool IsPlayable(std::string_view bytes) {
+    CGameData game;
+    return Nrbf::Read(bytes, Schema::TypeOf<CGameData>(), &game) && game.m_IsMainGame;
+}
+
 // The previous save becomes the backup. It is copied, not moved: were the game killed while the slot had no file, the
-// next start would take the JSON copy, which can be a save behind.
+// next start would take the JSON copy, which can be a save behind. A damaged file never takes the place of a backup
+// that reads.
 bool MoveTempFileIntoSlot(int slot) {
     const std::optional<std::string> previous = Files::Read(CSaveLoad::SlotPath(slot), kLargestFile);
-    if (previous && !Files::WriteAtomically(CSaveLoad::BackupPath(slot), *previous)) return false;
+    if (previous && IsPlayable(*previous) && !Files::WriteAtomically(CSaveLoad::BackupPath(slot), *previous)) {
+        return false;
+    }
     return Files::Rename(CSaveLoad::TempPath(slot), CSaveLoad::SlotPath(slot));
 }
 

@@ -45,6 +45,18 @@ TEST_F(SaveLoadTest, ADamagedSlotFallsBackToTheJsonCopyAndThenToTheBackup) {
     EXPECT_EQ(LoadedMoney(2), -1);
 }
 
+TEST_F(SaveLoadTest, ADamagedSlotFileNeverReplacesAGoodBackup) {
+    ASSERT_TRUE(SaveWithMoney(3, 10));
+    ASSERT_TRUE(SaveWithMoney(3, 20));
+    Truncate(CSaveLoad::SlotPath(3));
+    ASSERT_TRUE(SaveWithMoney(3, 30));
+    EXPECT_EQ(LoadedMoney(3), 30);
+
+    Truncate(CSaveLoad::SlotPath(3));
+    Truncate(CSaveLoad::JsonPath(3));
+    EXPECT_EQ(LoadedMoney(3), 10);
+}
+
 TEST_F(SaveLoadTest, ASlotFileThatCannotBeOpenedOrIsNoMainGameIsUnreadable) {
     ASSERT_TRUE(SaveWithMoney(1, 10));
     const CGameData otherGame{.m_CoinAmount = 99, .m_IsMainGame = false};
