@@ -2,6 +2,7 @@
 
 #include <fmt/chrono.h>
 
+#include <algorithm>
 #include <ctime>
 
 #include "engine/platform/Files.h"
@@ -79,14 +80,31 @@ bool IsPlayable(std::string_view bytes) {
     return Nrbf::Read(bytes, Schema::TypeOf<CGameData>(), &game) && game.m_IsMainGame;
 }
 
-// The previous save becomes the backup. It is copied, not moved: were the game killed while the slot had no file, the
-// next start would take the JSON copy, which can be a save behind. A damaged file never takes the place of a backup
-// that reads.
-bool MoveTempFileIntoSlot(int slot) {
-    const std::optional<std::string> previous = Files::Read(CSaveLoad::SlotPath(slot), kLargestFile);
-    if (previous && IsPlayable(*previous) && !Files::WriteAtomically(CSaveLoad::BackupPath(slot), *previous)) {
-        return false;
+// The slot's file as it is before a save, when it reads.
+std::optional<std::string> PlayableSlotFile(int slot) {
+    std::optional<std::string> bytes = Files::Read(CSaveLoad::SlotPath(slot), kLargestFile);
+    if (bytes && !IsPlayable(*bytes)) bytes.reset();
+    return bytes;
+}
+
+// Files of the slot that no copy reads from are kept aside, never saved over; where they cannot be moved, the save
+// does not go on.
+bool KeepUnreadableFiles(int slot) {
+    const auto isFile = [](const Path& file) { return std::filesystem::is_regular_file(file); };
+    const Path files[] = {CSaveLoad::SlotPath(slot), CSaveLoad::JsonPath(slot), CSaveLoad::BackupPath(slot)};
+    if (std::ranges::none_of(files, isFile) || CSaveLoad::HasReadableGame(slot)) return true;
+    if (const std::optional<Path> folder = CSaveLoad::SetAsideUnreadable(slot)) {
+        Log::Warning("No copy of save slot {} could be read; its files are kept in {}", slot, folder->string());
+        return true;
     }
+    Log::Error("No copy of save slot {} could be read, and its files could not be moved aside", slot);
+    return false;
+}
+
+// The previous save becomes the backup. It is copied, not moved: were the game killed while the slot had no file, the
+// next start would take the JSON copy, which can be a save behind. A damaged file never takes the place of a backup.
+bool MoveTempFileIntoSlot(int slot, const std::optional<std::string>& previous) {
+    if (previous && !Files::WriteAtomically(CSaveLoad::BackupPath(slot), *previous)) return false;
     return Files::Rename(CSaveLoad::TempPath(slot), CSaveLoad::SlotPath(slot));
 }
 
@@ -108,7 +126,9 @@ Path CSaveLoad::SettingPath() { return InDataFolder("savedGames_KeybindSetting.g
 bool CSaveLoad::Save(int saveSlotIndex, bool skipJSONSave) {
     Log::Info("Save saveSlotIndex {}", saveSlotIndex);
     m_SavedGame.reset();
-    if (!WriteValidTempFile(saveSlotIndex) || !MoveTempFileIntoSlot(saveSlotIndex)) {
+    const std::optional<std::string> previous = PlayableSlotFile(saveSlotIndex);
+    if ((!previous && !KeepUnreadableFiles(saveSlotIndex)) || !WriteValidTempFile(saveSlotIndex) ||
+        !MoveTempFileIntoSlot(saveSlotIndex, previous)) {
         ReportFailedWrite();
         return false;
     }

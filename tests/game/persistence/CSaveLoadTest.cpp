@@ -57,6 +57,31 @@ TEST_F(SaveLoadTest, ADamagedSlotFileNeverReplacesAGoodBackup) {
     EXPECT_EQ(LoadedMoney(3), 10);
 }
 
+TEST_F(SaveLoadTest, ASaveKeepsTheFilesOfASlotThatNoCopyReadsFrom) {
+    const auto damage = [](int slot) {
+        ASSERT_TRUE(SaveWithMoney(slot, 10));
+        ASSERT_TRUE(SaveWithMoney(slot, 20));
+        for (const fs::path& file : {CSaveLoad::SlotPath(slot), CSaveLoad::JsonPath(slot), CSaveLoad::BackupPath(slot)})
+            Truncate(file);
+    };
+    const fs::path aside = Files::DataFolder() / "Unreadable saves";
+
+    damage(1);
+    Files::Write(aside, "in the way");
+    ExpectErrors(2);
+    const std::optional<std::string> damaged = Files::Read(CSaveLoad::SlotPath(1));
+    EXPECT_FALSE(SaveWithMoney(1, 30));
+    EXPECT_EQ(Files::Read(CSaveLoad::SlotPath(1)), damaged);
+
+    fs::remove(aside);
+    ASSERT_TRUE(SaveWithMoney(1, 30));
+    EXPECT_EQ(LoadedMoney(1), 30);
+    ASSERT_EQ(std::distance(fs::directory_iterator(aside), {}), 1);
+    const fs::path kept = fs::directory_iterator(aside)->path();
+    EXPECT_EQ(Files::Read(kept / CSaveLoad::SlotPath(1).filename()), damaged);
+    EXPECT_TRUE(fs::exists(kept / CSaveLoad::BackupPath(1).filename()));
+}
+
 TEST_F(SaveLoadTest, ASlotFileThatCannotBeOpenedOrIsNoMainGameIsUnreadable) {
     ASSERT_TRUE(SaveWithMoney(1, 10));
     const CGameData otherGame{.m_CoinAmount = 99, .m_IsMainGame = false};
