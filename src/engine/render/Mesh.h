@@ -74,6 +74,9 @@ public:
     // Without the triangles that face away from every eye on that side of the centre along all three axes, so that
     // what culling would drop is never sent. `eye` is in the mesh's own space. A reshaped mesh comes whole.
     Mesh& FacingFrom(Vec3 eye);
+    // A plainer copy for afar: the corners within one cube of that side meet at their average, and the triangles that
+    // this flattens are left out. Small details, thinner than a cube, vanish.
+    MeshPtr Coarsened(float cube) const;
     const std::vector<BroadTriangle>& BroadTriangles();
     GpuMesh& Upload();
 
