@@ -99,5 +99,5 @@ void JointedRenderer::Pose() {
             ++out;
         }
     }
-    mesh->Reshape(posed);
+    mesh->Reshape(std::move(posed));
 }

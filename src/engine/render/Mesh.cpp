@@ -93,8 +93,8 @@ MeshPtr Mesh::Cube() {
     return cube;
 }
 
-void Mesh::Reshape(const std::vector<Vertex>& vertices) {
-    m_Vertices = vertices;
+void Mesh::Reshape(std::vector<Vertex> vertices) {
+    m_Vertices = std::move(vertices);
     m_Version = NextVersion();
     m_Bounds = {};
     for (const Vertex& vertex : m_Vertices) m_Bounds.Include(vertex.position);

@@ -67,7 +67,7 @@ public:
     uint64_t Version() const { return m_Version; }
 
     // For a mesh that has one owner and moves within itself: as many vertices as before, joined as before.
-    void Reshape(const std::vector<Vertex>& vertices);
+    void Reshape(std::vector<Vertex> vertices);
 
     // For the renderer: the same triangles with normals that agree at corners, so that they swell without gaps.
     Mesh& Hull();
