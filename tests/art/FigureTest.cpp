@@ -3,9 +3,27 @@
 #include "art/figures/FigureMotion.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/JointedRenderer.h"
+#include "engine/render/RenderView.h"
 #include "tests/support/SceneTest.h"
 
 namespace {
+
+// Keeps the mesh that a figure sends, as a camera at that place would get it.
+class EyeAt final : public RenderView {
+public:
+    explicit EyeAt(Vec3 place) : m_Place(place) {}
+
+    bool Sees(Vec3, float) const override { return true; }
+    Vec3 Eye() const override { return m_Place; }
+    Quat EyeRotation() const override { return {1, 0, 0, 0}; }
+    void Add(const DrawList&, const Mat4&, const WorldDrawOptions&) override {}
+    void Add(Mesh& mesh, std::span<const MaterialPtr>, const Mat4&, const MeshDrawOptions&) override { sent = &mesh; }
+
+    const Mesh* sent = nullptr;
+
+private:
+    Vec3 m_Place;
+};
 
 class FigureTest : public SceneTest {
 protected:
@@ -46,6 +64,26 @@ TEST_F(FigureTest, TheMeshFollowsTheJointsAndThePartsThatAreShown) {
     StepSeconds(1);
     EXPECT_LT(Distance(figure.handR->ToWorld({0, -0.08f, 0}), art::kPaymentGrip), 0.05f);
     EXPECT_NEAR(Posed(figure).Bounds().max.z, art::kPaymentGrip.z, 0.06f);
+}
+
+TEST_F(FigureTest, AFarFigureIsPlainerInTheSameShapeAndPose) {
+    const art::Figure figure = Dressed();
+    figure.animator->SetBool("HandingOverCash", true);
+    StepSeconds(1);
+    const auto seenFrom = [&](float metres) {
+        EyeAt eye({0, 1.6f, metres});
+        figure.renderer->Submit(eye);
+        return eye.sent;
+    };
+    const Mesh* near = seenFrom(2);
+    const Mesh* far = seenFrom(20);
+    ASSERT_TRUE(near && far);
+    EXPECT_LT(far->TriangleCount(), near->TriangleCount() * 19 / 20);
+    for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_NEAR(far->Bounds().min[axis], near->Bounds().min[axis], 0.03f);
+        EXPECT_NEAR(far->Bounds().max[axis], near->Bounds().max[axis], 0.03f);
+    }
+    EXPECT_EQ(seenFrom(2), near);
 }
 
 TEST_F(FigureTest, EveryParameterStartsItsMotionAndLetsGoAgain) {

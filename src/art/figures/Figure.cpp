@@ -12,6 +12,10 @@ namespace {
 
 using namespace anatomy;
 
+// Beyond this many metres a figure's body, clothes and limbs are coarsened to cubes of kFarCube.
+constexpr float kFarDistance = 6;
+constexpr float kFarCube = 0.05f;
+
 std::vector<Ref<Node>> BuildSkeleton(Node& root, const Body& body) {
     std::vector<Ref<Node>> joints(kJointCount);
     const auto add = [&](int joint, Node& parent, Vec3 at) -> Node& {
@@ -37,7 +41,10 @@ Node& AddPart(const Figure& figure, const char* name, std::function<void(Sculptu
         sculpt(sculpture, body);
         std::vector<JointedRenderer::Piece> pieces;
         for (const auto& [joint, builder] : sculpture.Builders()) {
-            if (builder.TriangleCount() > 0) pieces.push_back({joint, builder.Build().mesh});
+            if (builder.TriangleCount() == 0) continue;
+            const MeshPtr mesh = builder.Build().mesh;
+            // Afar the face keeps its detail, which is what a player looks at.
+            pieces.push_back({joint, mesh, joint == kHead ? nullptr : mesh->Coarsened(kFarCube)});
         }
         return pieces;
     });
@@ -51,6 +58,7 @@ Figure BuildFigure(Node& parent, const Body& body) {
     Node& root = parent.AddChild("Figure");
     auto& renderer = root.Add<JointedRenderer>(PaintMaterial(), Vec3(0, 0.95f, 0), 1.1f);
     renderer.joints = BuildSkeleton(root, body);
+    renderer.farDistance = kFarDistance;
     AddRoundShadow(root, 0.28f);
 
     const Figure figure{body,

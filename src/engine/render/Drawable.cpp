@@ -38,3 +38,5 @@ bool DrawOnTop::Covers(const Node& node) {
 void DrawOnTop::WhenEnabled() { g_OnTop.push_back(this); }
 
 void DrawOnTop::WhenDisabled() { std::erase(g_OnTop, this); }
+
+void Drawable::Prefetch() const { GetNode().Prefetch(); }

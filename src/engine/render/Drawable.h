@@ -12,6 +12,8 @@ public:
     virtual void Submit(RenderView& view) = 0;
     // The same for the sun's view.
     virtual void SubmitShadow(RenderView&) {}
+    // Asks the processor's cache for what Submit will read, a few drawables ahead of it.
+    virtual void Prefetch() const;
 
     // Every enabled drawable on an active node.
     static const std::vector<Drawable*>& All();

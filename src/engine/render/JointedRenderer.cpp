@@ -1,8 +1,10 @@
 #include "engine/render/JointedRenderer.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/render/RenderView.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 
 JointedRenderer::JointedRenderer(MaterialPtr material, Vec3 centre, float reach)
@@ -24,7 +26,9 @@ Vec3 JointedRenderer::Blended(Vec3 position, int joint) const {
 }
 
 void JointedRenderer::Submit(RenderView& view) {
-    if (!view.Sees(GetNode().ToWorld(m_Centre), m_Reach * GetNode().WorldScale().y)) return;
+    const Vec3 centre = GetNode().ToWorld(m_Centre);
+    if (!view.Sees(centre, m_Reach * GetNode().WorldScale().y)) return;
+    m_IsFar = Distance(centre, view.Eye()) > farDistance * Renderer::Quality().detailRange;
     Pose();
     MeshRenderer::Submit(view);
 }
@@ -41,31 +45,52 @@ bool JointedRenderer::RefreshParts() {
     return hasChanged;
 }
 
+// The plainer copy is made when it is first wanted.
 void JointedRenderer::JoinParts() {
-    m_Shown.clear();
+    m_Near = {};
+    m_Far = {};
     for (const Part& part : m_Parts) {
-        if (part.isShown) m_Shown.insert(m_Shown.end(), part.pieces.begin(), part.pieces.end());
+        if (part.isShown) m_Near.pieces.insert(m_Near.pieces.end(), part.pieces.begin(), part.pieces.end());
     }
+    Join(m_Near);
+}
+
+void JointedRenderer::Join(Joined& joined) {
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
-    for (const Piece& piece : m_Shown) {
+    for (const Piece& piece : joined.pieces) {
         for (uint32_t index : piece.mesh->Indices()) indices.push_back(uint32_t(vertices.size()) + index);
         vertices.insert(vertices.end(), piece.mesh->Vertices().begin(), piece.mesh->Vertices().end());
     }
-    mesh = indices.empty() ? nullptr : Mesh::Create(std::move(vertices), std::move(indices));
+    joined.mesh = indices.empty() ? nullptr : Mesh::Create(std::move(vertices), std::move(indices));
+}
+
+JointedRenderer::Joined& JointedRenderer::Shown() {
+    const bool hasFarPieces =
+        std::ranges::any_of(m_Near.pieces, [](const Piece& piece) { return piece.farMesh != nullptr; });
+    if (!m_IsFar || !hasFarPieces) return m_Near;
+    if (!m_Far.mesh) {
+        for (const Piece& piece : m_Near.pieces)
+            m_Far.pieces.push_back({piece.joint, piece.farMesh ? piece.farMesh : piece.mesh});
+        Join(m_Far);
+    }
+    return m_Far.mesh ? m_Far : m_Near;
 }
 
 void JointedRenderer::Pose() {
-    const bool hasNewParts = RefreshParts();
-    if (hasNewParts) JoinParts();
+    if (RefreshParts()) JoinParts();
+    Joined& shown = Shown();
+    mesh = shown.mesh;
     unsigned version = m_ShapeVersion;
     for (const Ref<Node>& joint : joints) version += joint->PoseVersion();
-    if (!mesh || (std::exchange(m_PosedVersion, version) == version && !hasNewParts)) return;
+    if (!mesh || (shown.isPosed && shown.posedVersion == version)) return;
+    shown.isPosed = true;
+    shown.posedVersion = version;
 
     const Mat4 fromWorld = glm::inverse(GetNode().WorldMatrix());
     std::vector<Vertex> posed = mesh->Vertices();
     auto out = posed.begin();
-    for (const Piece& piece : m_Shown) {
+    for (const Piece& piece : shown.pieces) {
         const Mat4 place = fromWorld * joints[piece.joint]->WorldMatrix();
         const glm::mat3 turn(place);
         for (const Vertex& vertex : piece.mesh->Vertices()) {
@@ -74,5 +99,5 @@ void JointedRenderer::Pose() {
             ++out;
         }
     }
-    mesh->Reshape(posed);
+    mesh->Reshape(std::move(posed));
 }

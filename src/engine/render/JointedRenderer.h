@@ -9,13 +9,15 @@
 class Node;
 
 // Shows the rigid pieces of a jointed body as one mesh, and so in one draw call. The mesh is posed only when it is in
-// view and a joint has moved.
+// view and a joint has moved. Beyond `farDistance` (times the device's detail range) the pieces' plainer meshes stand
+// in, which are cheaper to pose and to draw.
 class JointedRenderer : public MeshRenderer {
 public:
     // Moves with the joint of that index.
     struct Piece {
         int joint;
         MeshPtr mesh;
+        MeshPtr farMesh = nullptr;  // for afar, if it has one
     };
     // Moves the vertices of one joint's pieces, in that joint's frame; in full at a weight of 100.
     struct Blendshape {
@@ -41,6 +43,14 @@ public:
     std::vector<Ref<Node>> joints;
 
 private:
+    // The shown parts joined into one mesh, at one level of detail.
+    struct Joined {
+        std::vector<Piece> pieces;
+        MeshPtr mesh;
+        unsigned posedVersion = 0;
+        bool isPosed = false;
+    };
+
     struct Part {
         Ref<Node> node;
         PieceMaker make;
@@ -50,13 +60,15 @@ private:
 
     bool RefreshParts();
     void JoinParts();
+    static void Join(Joined& joined);
+    Joined& Shown();
     Vec3 Blended(Vec3 position, int joint) const;
 
     Vec3 m_Centre;
     float m_Reach;
     std::vector<Part> m_Parts;
-    std::vector<Piece> m_Shown;
+    Joined m_Near, m_Far;
+    bool m_IsFar = false;
     std::vector<Blendshape> m_Blendshapes;
     unsigned m_ShapeVersion = 0;
-    unsigned m_PosedVersion = 0;
 };

@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <map>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/render/gl/Gpu.h"
@@ -92,8 +93,8 @@ MeshPtr Mesh::Cube() {
     return cube;
 }
 
-void Mesh::Reshape(const std::vector<Vertex>& vertices) {
-    m_Vertices = vertices;
+void Mesh::Reshape(std::vector<Vertex> vertices) {
+    m_Vertices = std::move(vertices);
     m_Version = NextVersion();
     m_Bounds = {};
     for (const Vertex& vertex : m_Vertices) m_Bounds.Include(vertex.position);
@@ -123,6 +124,50 @@ Mesh& Mesh::FacingFrom(Vec3 eye) {
     }
     facing = Create(m_Vertices, std::move(indices), std::move(parts));
     return *facing;
+}
+
+MeshPtr Mesh::Coarsened(float cube) const {
+    const auto cellOf = [&](Vec3 position) {
+        const glm::ivec3 cell(glm::floor(position / cube));
+        constexpr int64_t kSpan = 1 << 20;
+        return ((int64_t(cell.x) + kSpan / 2) * kSpan + int64_t(cell.y) + kSpan / 2) * kSpan + int64_t(cell.z) +
+               kSpan / 2;
+    };
+    std::unordered_map<int64_t, uint32_t> cellIndices;
+    std::vector<uint32_t> cells(m_Vertices.size());
+    std::vector<Vec3> sums;
+    std::vector<int> counts;
+    for (size_t i = 0; i < m_Vertices.size(); ++i) {
+        const auto [place, isNew] = cellIndices.try_emplace(cellOf(m_Vertices[i].position), uint32_t(sums.size()));
+        if (isNew) {
+            sums.emplace_back(0);
+            counts.push_back(0);
+        }
+        cells[i] = place->second;
+        sums[place->second] += m_Vertices[i].position;
+        ++counts[place->second];
+    }
+
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices, kept(m_Vertices.size(), ~0u);
+    std::vector<SubMesh> parts;
+    for (const SubMesh& part : m_SubMeshes) {
+        const auto first = uint32_t(indices.size());
+        for (uint32_t i = part.firstIndex; i + 2 < part.firstIndex + part.indexCount; i += 3) {
+            const uint32_t a = m_Indices[i], b = m_Indices[i + 1], c = m_Indices[i + 2];
+            if (cells[a] == cells[b] || cells[b] == cells[c] || cells[c] == cells[a]) continue;
+            for (const uint32_t corner : {a, b, c}) {
+                if (kept[corner] == ~0u) {
+                    kept[corner] = uint32_t(vertices.size());
+                    vertices.push_back(m_Vertices[corner]);
+                    vertices.back().position = sums[cells[corner]] / float(counts[cells[corner]]);
+                }
+                indices.push_back(kept[corner]);
+            }
+        }
+        parts.push_back({first, uint32_t(indices.size()) - first});
+    }
+    return Create(std::move(vertices), std::move(indices), std::move(parts));
 }
 
 Mesh& Mesh::Hull() {

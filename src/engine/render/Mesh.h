@@ -67,13 +67,16 @@ public:
     uint64_t Version() const { return m_Version; }
 
     // For a mesh that has one owner and moves within itself: as many vertices as before, joined as before.
-    void Reshape(const std::vector<Vertex>& vertices);
+    void Reshape(std::vector<Vertex> vertices);
 
     // For the renderer: the same triangles with normals that agree at corners, so that they swell without gaps.
     Mesh& Hull();
     // Without the triangles that face away from every eye on that side of the centre along all three axes, so that
     // what culling would drop is never sent. `eye` is in the mesh's own space. A reshaped mesh comes whole.
     Mesh& FacingFrom(Vec3 eye);
+    // A plainer copy for afar: the corners within one cube of that side meet at their average, and the triangles that
+    // this flattens are left out. Small details, thinner than a cube, vanish.
+    MeshPtr Coarsened(float cube) const;
     const std::vector<BroadTriangle>& BroadTriangles();
     GpuMesh& Upload();
 

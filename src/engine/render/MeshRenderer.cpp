@@ -31,6 +31,12 @@ MeshBounds MeshRenderer::WorldBounds() const {
 
 void MeshRenderer::Submit(RenderView& view) { Submit(view, true); }
 
+void MeshRenderer::Prefetch() const {
+    Drawable::Prefetch();
+    if (mesh) __builtin_prefetch(&mesh->Bounds());
+    if (!materials.empty()) __builtin_prefetch(materials.front().get());
+}
+
 void MeshRenderer::SubmitShadow(RenderView& view) {
     if (castShadow) Submit(view, false);
 }
@@ -45,8 +51,9 @@ void MeshRenderer::Submit(RenderView& view, bool isFromEye) {
     const float outlineWidth = std::max(outline, materialOutline);
     Mesh* shown = farMesh && distance > farDistance * Renderer::Quality().detailRange ? farMesh.get() : mesh.get();
     const bool isOneSided = std::ranges::none_of(materials, [](const MaterialPtr& m) { return m && m->twoSided; });
-    if (dropsHiddenFaces && isFromEye && outlineWidth == 0 && isOneSided && glm::determinant(glm::mat3(toWorld)) > 0) {
-        shown = &shown->FacingFrom(Vec3(glm::inverse(toWorld) * Vec4(view.Eye(), 1)));
+    const glm::mat3 turn(toWorld);
+    if (dropsHiddenFaces && isFromEye && outlineWidth == 0 && isOneSided && glm::determinant(turn) > 0) {
+        shown = &shown->FacingFrom(glm::inverse(turn) * (view.Eye() - Vec3(toWorld[3])));
     }
     view.Add(*shown, materials, toWorld, {&GetNode(), tint, outlineWidth});
 }

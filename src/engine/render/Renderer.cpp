@@ -43,8 +43,15 @@ ScenePass PrepareView(const Camera& camera, const Destination& destination) {
     pass.drawOutlines = camera.drawOutlines;
     pass.mergesSmallThings = true;
     pass.mipLimit = g_Quality.mipLimit;
-    // By index: a drawable may switch others on as it lays itself out.
-    for (size_t i = 0; i < Drawable::All().size(); ++i) Drawable::All()[i]->Submit(pass);
+    // By index: a drawable may switch others on as it lays itself out. The thousands of drawables in a full shop
+    // cost more in waiting for memory than in working, so each asks for what it will read a few turns ahead.
+    const std::vector<Drawable*>& all = Drawable::All();
+    constexpr size_t kAhead = 8;
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (i + 2 * kAhead < all.size()) __builtin_prefetch(all[i + 2 * kAhead]);
+        if (i + kAhead < all.size()) all[i + kAhead]->Prefetch();
+        all[i]->Submit(pass);
+    }
     pass.Prepare();
     return pass;
 }

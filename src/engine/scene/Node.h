@@ -79,6 +79,12 @@ public:
     Vec3 ToLocal(Vec3 worldPoint) const;
     /// Changes whenever the world pose has, for whoever caches something made from it.
     unsigned PoseVersion() const;
+    /// Brings the pose into the cache ahead of a loop that reads it.
+    void Prefetch() const {
+        __builtin_prefetch(&m_IsPoseStale);
+        __builtin_prefetch(&m_WorldMatrix);
+        __builtin_prefetch(reinterpret_cast<const char*>(&m_WorldMatrix) + 63);
+    }
 
     // Components. Inside a scene or template builder their hooks wait until it has finished; elsewhere they run at
     // once, unless a `BuildScope` holds them.
