@@ -292,11 +292,14 @@ Progress Prepare(Sheet& sheet, Texture& print) {
         sheet.SendLettering();
         return Progress::More;
     }
+    // Each drawing is waited for, so that the step measures what it cost.
     if (!sheet.flat) {
         sheet.DrawFlat();
+        Renderer::Finish();
         return Progress::More;
     }
     print.Upload();
+    Renderer::Finish();
     return Progress::Done;
 }
 

@@ -230,7 +230,11 @@ Progress Texture::UploadStep() {
     }
     m_IsSending = false;
     // Marked first: rendering into the texture comes back here.
-    if (m_Render && !std::exchange(m_IsRendered, true)) m_Render(*this);
+    if (m_Render && !std::exchange(m_IsRendered, true)) {
+        m_Render(*this);
+        // The renderer draws later, on threads of its own; waiting here lets the step measure what the drawing cost.
+        if (!TextureBudget::MustBeComplete()) glFinish();
+    }
     return Progress::Done;
 }
 
