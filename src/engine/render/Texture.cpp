@@ -216,12 +216,13 @@ Progress Texture::UploadStep() {
         m_Gpu->options = m_Options;
         Gpu::BindTexture(Gpu::kPictureUnit, *m_Gpu);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_Width, m_Height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        TextureBudget::NoteUse(*this, *m_Gpu, (m_Make || m_Render) && !m_Options.isKeptByOwner);
         m_FirstDirtyRow = 0;
         m_EndDirtyRow = m_Render ? 0 : m_Height;
         m_IsRendered = false;
         m_IsSending = true;
     }
+    // Counted as used in each frame that goes on with it, so that the memory cap does not take it half sent.
+    TextureBudget::NoteUse(*this, *m_Gpu, (m_Make || m_Render) && !m_Options.isKeptByOwner);
     if (m_EndDirtyRow > m_FirstDirtyRow) {
         // About a quarter of a megapixel a band, which the software renderer copies in a millisecond or two.
         constexpr int kPixelsABand = 1 << 18;
