@@ -59,21 +59,38 @@ struct Sheet {
     Bitmap lettering;
     TexturePtr letteringTexture;
     std::vector<TexturePtr> pieces;
+    // The sheet drawn flat, before its corners are rounded.
+    TexturePtr flat;
 
     void WriteNext() {
         if (lettering.IsEmpty()) lettering = Bitmap(pixels.x, pixels.y);
         writes[written++](lettering);
     }
 
-    void Bake(Texture& print) {
+    // Until then it is a single pixel.
+    bool IsLetteringSent() const { return letteringTexture->Width() > 1; }
+
+    void SendLettering() {
         while (written < writes.size()) WriteNext();
         letteringTexture->SetBitmap(lettering.IsEmpty() ? Bitmap(pixels.x, pixels.y) : std::move(lettering));
+        lettering = {};
+        letteringTexture->Upload();
+    }
+
+    void DrawFlat() {
+        if (!IsLetteringSent()) SendLettering();
+        const auto copy = [this](DrawList& flatList) { flatList = list; };
+        flat = Texture::FromDrawing(pixels.x, pixels.y, copy, {.mipmaps = false});
+        flat->Upload();
+    }
+
+    void Bake(Texture& print) {
+        if (!flat) DrawFlat();
         DrawList rounded;
-        const auto copy = [this](DrawList& flat) { flat = list; };
-        PrintRounded(rounded, Texture::FromDrawing(pixels.x, pixels.y, copy, {.mipmaps = false}));
+        PrintRounded(rounded, flat);
         Renderer::DrawInto(print, rounded);
         letteringTexture->SetBitmap(Bitmap(1, 1));
-        lettering = {};
+        flat = nullptr;
         written = 0;
     }
 };
@@ -260,7 +277,8 @@ void PrintSheet(Sheet& sheet, const CardFace& face, Vec2i pixels) {
     }
 }
 
-// The pieces are rasterised on other threads and the texts painted one a step; the baking waits for both.
+// The pieces are rasterised on other threads and the texts painted one a step; the baking waits for both, and is done
+// in steps too: the lettering is sent, the sheet drawn flat, and then with its corners rounded.
 Progress Prepare(Sheet& sheet, Texture& print) {
     bool areMade = true;
     for (const TexturePtr& piece : sheet.pieces) areMade &= piece->Prepare();
@@ -269,7 +287,19 @@ Progress Prepare(Sheet& sheet, Texture& print) {
         sheet.WriteNext();
         return Progress::More;
     }
-    if (Renderer::IsAvailable()) print.Upload();
+    if (!Renderer::IsAvailable()) return Progress::Done;
+    if (!sheet.flat && !sheet.IsLetteringSent()) {
+        sheet.SendLettering();
+        return Progress::More;
+    }
+    // Each drawing is waited for, so that the step measures what it cost.
+    if (!sheet.flat) {
+        sheet.DrawFlat();
+        Renderer::Finish();
+        return Progress::More;
+    }
+    print.Upload();
+    Renderer::Finish();
     return Progress::Done;
 }
 

@@ -33,15 +33,16 @@ Sheet PrintSheet(const GoodsDesign& design, Vec2 frontSize, Vec2 lidSize = {1, 0
     const float scale = std::max(kPixelsAlong / std::max(front.x, front.y), 1.f), margin = kMarginPixels / scale;
     const Vec2 size(front.x, margin + front.y + lid.y);
     const glm::ivec2 pixels = glm::round(size * scale);
-    // Rasterised on a worker thread, so that a row of goods icons does not stall the frame that first shows it.
-    const TexturePtr texture = Texture::MadeAside(pixels.x, pixels.y, [=] {
-        Svg svg(size.x, size.y);
-        DrawFront(svg.Background(design.color).Push(0, margin), design, front);
-        if (lid.y > 0) {
-            DrawLid(svg.Push(0, front.y), design, lid);
-            svg.Pop();
-        }
-        Bitmap bitmap = svg.Pop().ToBitmap(scale);
+    // Rasterised on a worker thread, so that a row of goods icons does not stall the frame that first shows it. The
+    // lettering is laid out here: the text library serves one thread.
+    Svg svg(size.x, size.y);
+    DrawFront(svg.Background(design.color).Push(0, margin), design, front);
+    if (lid.y > 0) {
+        DrawLid(svg.Push(0, front.y), design, lid);
+        svg.Pop();
+    }
+    const TexturePtr texture = Texture::MadeAside(pixels.x, pixels.y, [svg = svg.Pop(), scale] {
+        Bitmap bitmap = svg.ToBitmap(scale);
         bitmap.At(0, 0) = Pixel::From(kWhite);
         return bitmap;
     });
@@ -320,11 +321,10 @@ Sprite PackFront(EItemType type) {
     static std::map<EItemType, TexturePtr> fronts;
     TexturePtr& front = fronts[type];
     if (front) return front;
-    return front = Texture::MadeAside(int(kSize.x * kScale), int(kSize.y * kScale), [=, design = DesignOf(type)] {
-               Svg svg(kSize.x, kSize.y);
-               DrawFront(svg, design, kSize);
-               return svg.ToBitmap(kScale);
-           });
+    // Laid out here, for the text library serves one thread, and rasterised aside.
+    Svg svg(kSize.x, kSize.y);
+    DrawFront(svg, DesignOf(type), kSize);
+    return front = svg.ToTexture(kScale);
 }
 
 }  // namespace art

@@ -17,6 +17,9 @@ namespace {
 
 // Asked for between frames, done when the context is sure to be current.
 bool g_IsReleasingRemakeable = false;
+bool g_IsReleasingIdle = false;
+// Pictures not drawn for that many frames are no longer in view.
+constexpr int kIdleFrames = 180;
 
 using Rows = Viewpoint::Rows;
 
@@ -42,6 +45,7 @@ ScenePass PrepareView(const Camera& camera, const Destination& destination) {
     pass.background = camera.background;
     pass.drawOutlines = camera.drawOutlines;
     pass.mergesSmallThings = true;
+    pass.leavesOutUnready = true;
     pass.mipLimit = g_Quality.mipLimit;
     // By index: a drawable may switch others on as it lays itself out. The thousands of drawables in a full shop
     // cost more in waiting for memory than in working, so each asks for what it will read a few turns ahead.
@@ -134,6 +138,10 @@ void DrawScreen(const Destination& destination, Vec2 windowSize, bool withOverla
         // What the old scene and its pictures held is free now; without this the allocator keeps it from the system.
         Device::ReleaseUnusedMemory();
     }
+    if (std::exchange(g_IsReleasingIdle, false)) {
+        TextureBudget::ReleaseIdle(kIdleFrames);
+        Device::ReleaseUnusedMemory();
+    }
     for (const Camera* camera : Camera::All()) {
         if (camera->target) DrawInto(*camera->target, *camera);
     }
@@ -190,6 +198,8 @@ void DrawKeptFrame() {
 }
 
 void ReleaseRemakeableTextures() { g_IsReleasingRemakeable = true; }
+
+void ReleaseIdleTextures() { g_IsReleasingIdle = true; }
 
 void Finish() {
     if (IsAvailable()) glFinish();

@@ -58,5 +58,7 @@ void DrawInto(Texture& target, const Camera& camera);
 
 /// Lets go of every uploaded picture that can be made again when it is next drawn.
 void ReleaseRemakeableTextures();
+/// Lets go only of those that have not been drawn for a few seconds, so that no frame must make again what is in view.
+void ReleaseIdleTextures();
 
 }  // namespace Renderer

@@ -161,43 +161,82 @@ Bitmap Texture::ToBitmap() {
     return picture;
 }
 
-bool Texture::Prepare() {
+bool Texture::IsDrawable() const {
+    return m_Gpu && m_Gpu->name.Exists() && m_EndDirtyRow <= m_FirstDirtyRow && (!m_Render || m_IsRendered);
+}
+
+bool Texture::RunPreparation(bool waits) {
+    if (!m_Preparation) return true;
     // Set aside meanwhile, so that a step may draw the picture.
-    if (std::function<Progress()> steps = std::move(m_Preparation)) {
-        m_Preparation = nullptr;
-        if (!TextureBudget::Spend(steps)) {
-            m_Preparation = std::move(steps);
-            return false;
-        }
+    std::function<Progress()> steps = std::exchange(m_Preparation, nullptr);
+    bool isDone = true;
+    if (waits) {
+        while (steps() != Progress::Done) continue;
+    } else {
+        isDone = TextureBudget::Spend(steps);
     }
-    if (!m_IsMadeAside || !m_Make || !m_Bitmap.IsEmpty() || (m_Gpu && m_Gpu->name.Exists())) return true;
-    if (!m_Making.valid()) m_Making = Painters::Shared().Make(m_Make);
-    if (!TextureBudget::MustBeComplete() && !Background::IsDone(m_Making)) return false;
-    MakeBitmap();
-    return true;
+    m_Preparation = std::move(steps);
+    return isDone;
+}
+
+bool Texture::Prepare() {
+    // A picture that is drawn already and has only changed is sent whole when it is drawn.
+    const bool isOnGpu = m_Gpu && m_Gpu->name.Exists();
+    if (IsDrawable() || (isOnGpu && !m_IsSending && (!m_Render || m_IsRendered))) return true;
+    if (!RunPreparation(false)) return false;
+    if (m_IsMadeAside && m_Make && m_Bitmap.IsEmpty() && !isOnGpu) {
+        if (!m_Making.valid()) m_Making = Painters::Shared().Make(m_Make);
+        if (!TextureBudget::MustBeComplete() && !Background::IsDone(m_Making)) return false;
+        MakeBitmap();
+    }
+    if (!Gpu::Start()) return true;
+    return TextureBudget::Spend([this] { return UploadStep(); });
 }
 
 GpuTexture& Texture::Upload() {
     // Whoever draws it before it is prepared waits for it.
-    if (std::function<Progress()> steps = std::move(m_Preparation)) {
-        m_Preparation = nullptr;
-        while (steps() != Progress::Done) continue;
+    if (!IsDrawable()) {
+        TextureBudget::Complete([this] {
+            RunPreparation(true);
+            while (UploadStep() != Progress::Done) continue;
+        });
     }
-    if (!m_IsTarget && !(m_Gpu && m_Gpu->name.Exists())) MakeBitmap();
-    if (!m_Gpu) m_Gpu = std::make_unique<GpuTexture>();
     TextureBudget::NoteUse(*this, *m_Gpu, (m_Make || m_Render) && !m_Options.isKeptByOwner);
-    if (!m_Gpu->name.Exists()) {
+    return *m_Gpu;
+}
+
+Progress Texture::UploadStep() {
+    const bool isOnGpu = m_Gpu && m_Gpu->name.Exists();
+    if (!m_IsTarget && !isOnGpu && m_Bitmap.IsEmpty()) {
+        MakeBitmap();
+        return Progress::More;
+    }
+    if (!m_Gpu) m_Gpu = std::make_unique<GpuTexture>();
+    if (!isOnGpu) {
         m_Gpu->options = m_Options;
         Gpu::BindTexture(Gpu::kPictureUnit, *m_Gpu);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_Width, m_Height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         m_FirstDirtyRow = 0;
         m_EndDirtyRow = m_Render ? 0 : m_Height;
         m_IsRendered = false;
+        m_IsSending = true;
     }
-    if (m_EndDirtyRow > m_FirstDirtyRow) SendPixels();
+    // Counted as used in each frame that goes on with it, so that the memory cap does not take it half sent.
+    TextureBudget::NoteUse(*this, *m_Gpu, (m_Make || m_Render) && !m_Options.isKeptByOwner);
+    if (m_EndDirtyRow > m_FirstDirtyRow) {
+        // About a quarter of a megapixel a band, which the software renderer copies in a millisecond or two.
+        constexpr int kPixelsABand = 1 << 18;
+        SendRows(std::min(m_EndDirtyRow, m_FirstDirtyRow + std::max(1, kPixelsABand / m_Width)));
+        return m_EndDirtyRow > m_FirstDirtyRow || m_Render ? Progress::More : Progress::Done;
+    }
+    m_IsSending = false;
     // Marked first: rendering into the texture comes back here.
-    if (m_Render && !std::exchange(m_IsRendered, true)) m_Render(*this);
-    return *m_Gpu;
+    if (m_Render && !std::exchange(m_IsRendered, true)) {
+        m_Render(*this);
+        // The renderer draws later, on threads of its own; waiting here lets the step measure what the drawing cost.
+        if (!TextureBudget::MustBeComplete()) glFinish();
+    }
+    return Progress::Done;
 }
 
 void Texture::MakeBitmap() {
@@ -208,12 +247,15 @@ void Texture::MakeBitmap() {
     m_Make = std::move(make);
 }
 
-void Texture::SendPixels() {
-    Bitmap rows = m_Bitmap.Cropped(0, m_FirstDirtyRow, m_Width, m_EndDirtyRow - m_FirstDirtyRow);
+void Texture::SendRows(int endRow) {
+    Bitmap rows = m_Bitmap.Cropped(0, m_FirstDirtyRow, m_Width, endRow - m_FirstDirtyRow);
     rows.MultiplyAlpha();
     Gpu::BindTexture(Gpu::kPictureUnit, *m_Gpu);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, m_FirstDirtyRow, m_Width, rows.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
                     rows.Pixels().data());
+    m_FirstDirtyRow = endRow;
+    if (m_FirstDirtyRow < m_EndDirtyRow) return;
+    m_IsSending = false;
     m_Gpu->UpdateMipmaps();
     m_FirstDirtyRow = m_EndDirtyRow = 0;
     // It can be made again, and the graphics card's copy is the one in use.

@@ -54,10 +54,12 @@ public:
     void Invalidate();
     // A rendered picture reads as transparent when there is no context.
     Bitmap ToBitmap();
-    // Work that must be done before the picture is first drawn, in steps that `Prepare` spreads over frames.
+    // Work that must be done before the picture is drawn, in steps that `Prepare` spreads over frames. It is done again
+    // whenever the picture is made again, so it must tell `Done` at once when there is nothing left to do.
     void SetPreparation(std::function<Progress()> steps) { m_Preparation = std::move(steps); }
-    // Goes on with the preparation within the frame's time, or starts making a picture that is made aside, and tells
-    // whether it can be drawn without waiting. In a frame that must be complete it is always ready.
+    // Goes on within the frame's time with what the picture still needs: its preparation, the making of a picture that
+    // is made aside, and the upload, a band of rows at a time. Tells whether it can be drawn without waiting. In a
+    // frame that must be complete it is always ready.
     bool Prepare();
 
     // For the renderer: brings the copy on the graphics card up to date.
@@ -66,8 +68,13 @@ public:
     float mipBias = 0;  // on meshes: levels towards the blurred, or below 0 the sharp
 
 private:
+    bool IsDrawable() const;
+    // Runs the preparation to its end, or only while the frame has time for it, and tells whether it is done.
+    bool RunPreparation(bool waits);
+    // One piece of the upload: making the picture, sending a band of its rows, or rendering it.
+    Progress UploadStep();
     void MakeBitmap();
-    void SendPixels();
+    void SendRows(int endRow);
 
     int m_Width;
     int m_Height;
@@ -80,6 +87,7 @@ private:
     std::future<Bitmap> m_Making;
     bool m_IsTarget = false;
     bool m_IsRendered = false;
+    bool m_IsSending = false;  // its first upload is under way
     int m_FirstDirtyRow = 0;
     int m_EndDirtyRow = 0;
     std::unique_ptr<GpuTexture> m_Gpu;

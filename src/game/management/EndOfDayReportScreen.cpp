@@ -63,8 +63,8 @@ void EndOfDayReportScreen::Show() {
     m_LoadingScreenGrp->SetActive(false);
     m_IsActive = true;
     CGameManager::Instance()->SaveShop(CSaveLoad::kAutoSaveSlot);
-    // The day's customers and goods leave pictures behind; the shop bakes what it needs again behind the report.
-    Renderer::ReleaseRemakeableTextures();
+    // The day's customers and goods leave pictures behind. Those still in view stay, so the report opens at once.
+    Renderer::ReleaseIdleTextures();
 }
 
 void EndOfDayReportScreen::CloseScreen() {

@@ -175,8 +175,9 @@ TEST_F(RendererTest, LabelsShareCallsYetKeepTheirOrderInDepth) {
         list.AddSprite(letters, Vec2(0), Vec2(side));
     };
     for (int i = 0; i < 8; ++i) label({i * 0.5f - 2, 0, 4 + i * 0.01f}, kWhite, 0.1f);
-    Renderer::DrawFrame(kSize.x, kSize.y);
-    Renderer::Capture();  // the first picture also painted the thumbnails
+    // The first frames also made the sheet of thumbnails and painted them.
+    for (int frame = 0; frame < 2; ++frame) Renderer::DrawFrame(kSize.x, kSize.y);
+    Renderer::Capture();
     EXPECT_EQ(Renderer::LastFrame().drawCalls, 2);
 
     label({0.25f, 0.25f, 2}, kGreen, 0.4f);
@@ -374,6 +375,46 @@ TEST_F(RendererTest, AnIconWaitsForAPictureMadeAsideInsteadOfStallingTheFrame) {
     }
     ASSERT_TRUE(isReady);
     EXPECT_EQ(icon->ToBitmap().At(12, 12).ToColor(), kRed);
+}
+
+// A large picture goes to the graphics card a few bands of rows a frame, within the frame's time.
+TEST_F(RendererTest, ALargePictureIsUploadedInBandsOverFrames) {
+    TextureBudget::Clock::time_point now{};
+    // Each reading of the clock finds two milliseconds gone.
+    TextureBudget::SetClock([&] { return now += std::chrono::milliseconds(2); });
+    const TexturePtr large = Texture::FromBitmap(Bitmap(1024, 1024, Pixel::From(kGreen)));
+    Box({0, 0, 3}, Vec3(1), Material::Unlit(kWhite, large));
+    int frames = 0;
+    for (bool isReady = false; !isReady && frames < 100; ++frames) {
+        TextureBudget::BeginFrame(false);
+        isReady = large->Prepare();
+        TextureBudget::EndFrame();
+    }
+    TextureBudget::SetClock({});
+    EXPECT_GT(frames, 1);
+    EXPECT_LT(frames, 100);
+    EXPECT_EQ(Seen({0, 0, 2.5f}), kGreen);
+}
+
+// Letting go of idle pictures spares those in view; letting go of all makes them again.
+TEST_F(RendererTest, ReleasingIdlePicturesSparesThoseInView) {
+    int made = 0;
+    const auto counted = [&made] {
+        ++made;
+        return FlagBitmap();
+    };
+    const TexturePtr shown = Texture::Lazy(8, 8, counted, {.mipmaps = false, .smooth = false});
+    Box({0, 0, 3}, Vec3(1), Material::Unlit(kWhite, shown));
+    EXPECT_EQ(Seen({0, 0.2f, 2.5f}), kRed);
+    Renderer::DrawFrame(kSize.x, kSize.y);
+    EXPECT_EQ(made, 1);
+
+    Renderer::ReleaseIdleTextures();
+    for (int frame = 0; frame < 3; ++frame) Renderer::DrawFrame(kSize.x, kSize.y);
+    EXPECT_EQ(made, 1);
+    Renderer::ReleaseRemakeableTextures();
+    EXPECT_EQ(Seen({0, 0.2f, 2.5f}), kRed);
+    EXPECT_EQ(made, 2);
 }
 
 TEST_F(RendererTest, LinesAndParticlesShowAndParticlesDieOut) {

@@ -71,6 +71,29 @@ TEST_F(TextureBudgetTest, WorkStopsAtTheFramesBudgetAndGoesOnWhereItStopped) {
     TextureBudget::EndFrame();
 }
 
+// Work within work, such as a picture that waits for the pictures on it, takes from the frame's time only once; work
+// that cannot wait is done whole, and what it took counts too.
+TEST_F(TextureBudgetTest, WorkWithinWorkIsCountedOnceAndWorkThatCannotWaitStillCounts) {
+    std::vector<int> inner, outer;
+    TextureBudget::BeginFrame(false);
+    EXPECT_TRUE(TextureBudget::Spend([&] {
+        m_Now += 1ms;
+        return TextureBudget::Spend(Work(2, 1ms, inner)) ? Progress::Done : Progress::More;
+    }));
+    // Three of the six milliseconds are gone.
+    EXPECT_FALSE(TextureBudget::Spend(Work(10, 1ms, outer)));
+    EXPECT_EQ(outer.size(), 3u);
+    TextureBudget::EndFrame();
+
+    std::vector<int> whole;
+    TextureBudget::BeginFrame(false);
+    TextureBudget::Complete([&] { EXPECT_TRUE(TextureBudget::Spend(Work(20, 1ms, whole))); });
+    EXPECT_EQ(whole.size(), 20u);
+    EXPECT_FALSE(TextureBudget::MustBeComplete());
+    EXPECT_FALSE(TextureBudget::SpendTimeOn([] {}));
+    TextureBudget::EndFrame();
+}
+
 TEST_F(TextureBudgetTest, WaitingWorkGivesUpTheFrameWithoutSpinning) {
     int asked = 0;
     std::promise<void> ready;

@@ -145,6 +145,7 @@ void ScenePass::Prepare() {
     const auto upload = [](const MeshKey& key) {
         if (key.material->texture) key.material->texture->Upload();
     };
+    if (leavesOutUnready) LeaveOutUnready();
     std::vector<MeshBatch>& opaque = m_Opaque.NearestFirst();
     if (mergesSmallThings) m_Merged = MergedMeshes::Extract(opaque);
     for (const MeshBatch& batch : opaque) upload(batch.key);
@@ -155,6 +156,16 @@ void ScenePass::Prepare() {
     if (m_Lighting.shadows == ShadowMode::None) return;
     m_ShadowMap.Prepare(m_Viewpoint, m_Lighting);
     m_ShadowMap.Draw();
+}
+
+// Its picture comes in a later frame, made aside or uploaded a band at a time.
+void ScenePass::LeaveOutUnready() {
+    const auto isReady = [](const MeshKey& key) { return !key.material->texture || key.material->texture->Prepare(); };
+    std::erase_if(m_Opaque.NearestFirst(), [&](const MeshBatch& batch) { return !isReady(batch.key); });
+    std::erase_if(m_Blended, [&](const Blended& item) {
+        const auto* mesh = std::get_if<BlendedMesh>(&item.what);
+        return mesh && !isReady(mesh->key);
+    });
 }
 
 void ScenePass::Redraw(GLuint framebuffer) {
@@ -189,6 +200,7 @@ size_t ScenePass::Join(const BlendedMesh& mesh, size_t earliest) {
 size_t ScenePass::Join(const BlendedList& flat, bool isOnTop, size_t earliest) {
     size_t call = earliest;
     for (DrawList::Batch part : flat.list->Batches()) {
+        if (leavesOutUnready && part.texture && !part.texture->Prepare()) continue;
         std::optional<Thumbnails::Place> thumbnail;
         if (mergesSmallThings && LooksSharpFromThumbnail(*flat.list, part, flat.pixelsAUnit))
             thumbnail = Thumbnails::Find(part.texture);

@@ -33,6 +33,8 @@ public:
     std::optional<Color> background;  // in place of the sky
     bool drawOutlines = true;
     bool mergesSmallThings = false;  // and draws their pictures from thumbnails
+    // Whatever waits for a picture that the frame has no time left to make or upload is left out of this picture.
+    bool leavesOutUnready = false;
     int mipLimit = 0;
 
 private:
@@ -72,6 +74,7 @@ private:
 
     bool IsOnTop(const Node* node, Vec3 center) const;
     void Queue(const Candidate& candidate);
+    void LeaveOutUnready();
     void BatchBlended();
     size_t Join(const BlendedMesh& mesh, size_t earliest);
     size_t Join(const BlendedList& flat, bool isOnTop, size_t earliest);

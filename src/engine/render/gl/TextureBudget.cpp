@@ -24,6 +24,8 @@ struct Use {
 int g_Frame = 0;
 size_t g_ReleasablePixels = 0;
 Clock::duration g_TimeLeft{};
+// All that work has taken since the start, so that work within work is counted once.
+Clock::duration g_Charged{};
 bool g_MustBeComplete = false;
 std::function<Clock::time_point()> g_Now = Clock::now;
 
@@ -58,6 +60,13 @@ void ReleaseLeastUsed() {
     }
 }
 
+// What work took, less what work within it has counted already.
+void Charge(Clock::time_point start, Clock::duration chargedBefore) {
+    const Clock::duration taken = g_Now() - start - (g_Charged - chargedBefore);
+    g_Charged += taken;
+    if (!g_MustBeComplete) g_TimeLeft -= taken;
+}
+
 }  // namespace
 
 void BeginFrame(bool mustBeComplete) {
@@ -74,8 +83,9 @@ bool Spend(const Steps& steps) {
     Progress progress = Progress::More;
     while (progress == Progress::More && g_TimeLeft > Clock::duration::zero()) {
         const Clock::time_point start = g_Now();
+        const Clock::duration chargedBefore = g_Charged;
         progress = steps();
-        if (!g_MustBeComplete) g_TimeLeft -= g_Now() - start;
+        Charge(start, chargedBefore);
     }
     return progress == Progress::Done;
 }
@@ -89,10 +99,29 @@ bool SpendTimeOn(const std::function<void()>& work) {
 
 bool MustBeComplete() { return g_MustBeComplete; }
 
+void Complete(const std::function<void()>& work) {
+    const Clock::time_point start = g_Now();
+    const Clock::duration chargedBefore = g_Charged;
+    const bool mustBeComplete = std::exchange(g_MustBeComplete, true);
+    const Clock::duration timeLeft = std::exchange(g_TimeLeft, Clock::duration::max());
+    work();
+    g_MustBeComplete = mustBeComplete;
+    // Work within it was counted, but not taken from the frame's time.
+    const Clock::duration taken = g_Now() - start;
+    g_Charged = chargedBefore + taken;
+    g_TimeLeft = mustBeComplete ? timeLeft : timeLeft - taken;
+}
+
 void SetClock(std::function<Clock::time_point()> now) { g_Now = now ? std::move(now) : Clock::now; }
 
 void ReleaseAllRemakeable() {
     for (const auto& [texture, use] : Releasable(true)) Release(*texture, use);
+}
+
+void ReleaseIdle(int frames) {
+    for (const auto& [texture, use] : Releasable(true)) {
+        if (use.lastFrame < g_Frame - frames) Release(*texture, use);
+    }
 }
 
 void NoteUse(const Texture& texture, GpuTexture& uploaded, bool canBeMadeAgain) {

@@ -28,11 +28,17 @@ bool Spend(const Steps& steps);
 bool SpendTimeOn(const std::function<void()>& work);
 // In a frame that must be complete, work that waits for other threads does better to wait than to step.
 bool MustBeComplete();
+// Runs work that cannot wait, such as a picture that is drawn before it is ready, as a frame that must be complete
+// would; what it takes still counts against the frame's time.
+void Complete(const std::function<void()>& work);
 // Where the time comes from: the steady clock, or a test's.
 void SetClock(std::function<Clock::time_point()> now);
 
 // Releases every texture that can be made again, whenever it was last used.
 void ReleaseAllRemakeable();
+// Releases those that can be made again and have not been used in the last `frames` frames, so that none that is in
+// view, or has just been, must be made again.
+void ReleaseIdle(int frames);
 
 void NoteUse(const Texture& texture, GpuTexture& uploaded, bool canBeMadeAgain);
 bool IsUploaded(const Texture& texture);

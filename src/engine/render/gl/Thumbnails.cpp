@@ -100,7 +100,7 @@ std::optional<Place> Find(const TexturePtr& texture) {
     int cell = kNoCell;
     if (const auto known = state.cellOf.find(texture.get()); known != state.cellOf.end()) {
         cell = known->second;
-    } else if (!TextureBudget::SpendTimeOn([&] { cell = Make(texture); })) {
+    } else if (!texture->Prepare() || !TextureBudget::SpendTimeOn([&] { cell = Make(texture); })) {
         return Place{UvOf(kBlankCell)};
     }
     if (cell == kNoCell) return {};
