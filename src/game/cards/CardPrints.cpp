@@ -6,8 +6,8 @@
 
 namespace {
 
-// About 64 MB with mipmaps: some ninety album cards.
-constexpr size_t kSharedPixelBudget = 12'000'000;
+// About 32 MB with mipmaps: some forty-five album cards, more than the three pages that the album holds open.
+constexpr size_t kSharedPixelBudget = 6'000'000;
 
 size_t PixelsOf(const Texture& texture) { return size_t(texture.Width()) * size_t(texture.Height()); }
 

@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "engine/core/Background.h"
+#include "engine/render/gl/Gpu.h"
 
 namespace {
 
@@ -103,6 +104,53 @@ TEST_F(TextureBudgetTest, APictureMadeAsideIsReadyOnceItsThreadIsDone) {
     EXPECT_TRUE(picture->Prepare());
     TextureBudget::EndFrame();
     EXPECT_EQ(picture->ToBitmap().At(1, 1), (Pixel{1, 2, 3, 255}));
+}
+
+// Pictures that can be made again are let go at the end of a frame once they hold more than their cap: first those
+// shown in the fewest frames, then those seen longest ago, and never one that the frame used.
+TEST_F(TextureBudgetTest, RemakeablePicturesAreKeptWithinTheirCapLeastUsedFirst) {
+    constexpr int kSide = 1000, kCount = 12;
+    static_assert(size_t(kSide * kSide) * (kCount - 2) == TextureBudget::kMostRemakeablePixels);
+    std::vector<TexturePtr> pictures;
+    std::vector<GpuTexture> uploaded(kCount);
+    for (int i = 0; i < kCount; ++i) pictures.push_back(Texture::Lazy(kSide, kSide, [] { return Bitmap(); }));
+    const auto frame = [&](const std::vector<int>& used) {
+        TextureBudget::BeginFrame(false);
+        for (const int i : used) TextureBudget::NoteUse(*pictures[size_t(i)], uploaded[size_t(i)], true);
+        TextureBudget::EndFrame();
+    };
+    const auto kept = [&] {
+        std::vector<int> kept;
+        for (int i = 0; i < kCount; ++i) {
+            if (TextureBudget::IsUploaded(*pictures[size_t(i)])) kept.push_back(i);
+        }
+        return kept;
+    };
+
+    const auto upTo = [](int end, std::vector<int> more = {}) {
+        std::vector<int> used(static_cast<size_t>(end));
+        std::iota(used.begin(), used.end(), 0);
+        used.insert(used.end(), more.begin(), more.end());
+        return used;
+    };
+    frame(upTo(10));
+    frame(upTo(9));
+    frame(upTo(8, {10}));
+    EXPECT_EQ(kept(), upTo(9, {10})) << "shown in fewer frames than any other, 9 goes";
+    frame(upTo(7, {11}));
+    EXPECT_EQ(kept(), upTo(9, {11})) << "10 goes, though seen after 8, for 8 was shown in more frames";
+    frame(upTo(12));
+    EXPECT_EQ(kept(), upTo(12)) << "none that the frame used";
+
+    // A picture that its owner bounds does not count.
+    frame(upTo(10));
+    const TexturePtr print = Texture::Target(kSide, kSide);
+    GpuTexture printUploaded;
+    TextureBudget::BeginFrame(false);
+    TextureBudget::NoteUse(*print, printUploaded, false);
+    TextureBudget::EndFrame();
+    EXPECT_EQ(kept(), upTo(10));
+    EXPECT_TRUE(TextureBudget::IsUploaded(*print));
 }
 
 }  // namespace
