@@ -190,8 +190,8 @@ GpuTexture& Texture::Upload() {
     if (!m_Gpu->name.Exists()) {
         m_Gpu->options = m_Options;
         Gpu::BindTexture(Gpu::kPictureUnit, *m_Gpu);
-        // Every level at once and for good: storage given level by level is guessed, and made again when the
-        // mipmaps come, while a framebuffer that drew into the old one keeps it alive.
+        // Every level at once and for good, rather than leaving the driver to guess them from the first and make
+        // them again when the mipmaps come: the software renderer holds far less for the card prints this way.
         const int levels = m_Options.mipmaps ? int(std::bit_width(unsigned(std::max(m_Width, m_Height)))) : 1;
         glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, m_Width, m_Height);
         m_FirstDirtyRow = 0;
