@@ -6,8 +6,8 @@
 
 namespace {
 
-// About 32 MB with mipmaps: some forty-five album cards, more than the three pages that the album holds open.
-constexpr size_t kSharedPixelBudget = 6'000'000;
+// About 21 MB with mipmaps: some thirty album cards. Those that are shown, as on the album's open pages, stay anyway.
+constexpr size_t kSharedPixelBudget = 4'000'000;
 
 size_t PixelsOf(const Texture& texture) { return size_t(texture.Width()) * size_t(texture.Height()); }
 

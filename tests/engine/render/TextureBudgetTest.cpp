@@ -109,8 +109,9 @@ TEST_F(TextureBudgetTest, APictureMadeAsideIsReadyOnceItsThreadIsDone) {
 // Pictures that can be made again are let go at the end of a frame once they hold more than their cap: first those
 // shown in the fewest frames, then those seen longest ago, and never one that the frame used.
 TEST_F(TextureBudgetTest, RemakeablePicturesAreKeptWithinTheirCapLeastUsedFirst) {
-    constexpr int kSide = 1000, kCount = 12;
-    static_assert(size_t(kSide * kSide) * (kCount - 2) == TextureBudget::kMostRemakeablePixels);
+    // The cap holds `kFit` of them.
+    constexpr int kSide = 1000, kFit = int(TextureBudget::kMostRemakeablePixels / (kSide * kSide)), kCount = kFit + 2;
+    static_assert(size_t(kSide * kSide * kFit) == TextureBudget::kMostRemakeablePixels && kFit > 3);
     std::vector<TexturePtr> pictures;
     std::vector<GpuTexture> uploaded(kCount);
     for (int i = 0; i < kCount; ++i) pictures.push_back(Texture::Lazy(kSide, kSide, [] { return Bitmap(); }));
@@ -133,23 +134,24 @@ TEST_F(TextureBudgetTest, RemakeablePicturesAreKeptWithinTheirCapLeastUsedFirst)
         used.insert(used.end(), more.begin(), more.end());
         return used;
     };
-    frame(upTo(10));
-    frame(upTo(9));
-    frame(upTo(8, {10}));
-    EXPECT_EQ(kept(), upTo(9, {10})) << "shown in fewer frames than any other, 9 goes";
-    frame(upTo(7, {11}));
-    EXPECT_EQ(kept(), upTo(9, {11})) << "10 goes, though seen after 8, for 8 was shown in more frames";
-    frame(upTo(12));
-    EXPECT_EQ(kept(), upTo(12)) << "none that the frame used";
+    const int last = kFit - 1, first = kFit, second = kFit + 1;
+    frame(upTo(kFit));
+    frame(upTo(last));
+    frame(upTo(last - 1, {first}));
+    EXPECT_EQ(kept(), upTo(last, {first})) << "shown in fewer frames than any other, the last goes";
+    frame(upTo(last - 2, {second}));
+    EXPECT_EQ(kept(), upTo(last, {second})) << "the first beyond goes, seen later but in fewer frames than the rest";
+    frame(upTo(kCount));
+    EXPECT_EQ(kept(), upTo(kCount)) << "none that the frame used";
 
     // A picture that its owner bounds does not count.
-    frame(upTo(10));
+    frame(upTo(kFit));
     const TexturePtr print = Texture::Target(kSide, kSide);
     GpuTexture printUploaded;
     TextureBudget::BeginFrame(false);
     TextureBudget::NoteUse(*print, printUploaded, false);
     TextureBudget::EndFrame();
-    EXPECT_EQ(kept(), upTo(10));
+    EXPECT_EQ(kept(), upTo(kFit));
     EXPECT_TRUE(TextureBudget::IsUploaded(*print));
 }
 
