@@ -55,6 +55,14 @@ void TurnToLandscape() { SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft"); }
 
 void ReleaseUnusedMemory() { malloc_trim(0); }
 
+void KeepLittleFreeMemory() {
+    // Pictures and the renderer's copies of them come and go by the megabyte. Given memory of its own, each goes back
+    // to the system when it is freed; left to itself, the allocator would raise this threshold to the largest freed
+    // and keep such blocks in its heaps, split up and out of reach of the next one.
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    mallopt(M_TRIM_THRESHOLD, 4 << 20);
+}
+
 bool OpenAddress(const std::string& address) {
     if (!address.starts_with("http://") && !address.starts_with("https://")) return false;
     Log::Info("Opening {}", address);

@@ -18,6 +18,8 @@ void KeepScreenAwake(bool isAwake);
 void TurnToLandscape();
 /// Hands freed memory back to the system.
 void ReleaseUnusedMemory();
+/// Has large blocks go back to the system as soon as they are freed. For a process that draws.
+void KeepLittleFreeMemory();
 /// Opens an http or https address in the browser, without a shell. Anything else, and a run without a display, gives
 /// false.
 bool OpenAddress(const std::string& address);

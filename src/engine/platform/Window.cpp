@@ -2,6 +2,7 @@
 
 #include "engine/core/FatalError.h"
 #include "engine/core/Lists.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/SystemEvents.h"
 #include "engine/render/Renderer.h"
@@ -110,6 +111,7 @@ SDL_Cursor* CreateCursor(Bitmap bitmap, Vec2i hotSpot) {
 }  // namespace
 
 void Open(const std::string& title, Vec2i size) {
+    Device::KeepLittleFreeMemory();
     SetHints();
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || !HasRealDisplay()) {
         throw FatalError("There is no display to open a window on.");
@@ -128,6 +130,7 @@ void Open(const std::string& title, Vec2i size) {
 }
 
 void OpenOffscreen(Vec2i size) {
+    Device::KeepLittleFreeMemory();
     Screen::SetSize(size);
     Renderer::SetContextSource([size] {
         SetHints();

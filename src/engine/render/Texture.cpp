@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <bit>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -215,7 +216,10 @@ Progress Texture::UploadStep() {
     if (!isOnGpu) {
         m_Gpu->options = m_Options;
         Gpu::BindTexture(Gpu::kPictureUnit, *m_Gpu);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_Width, m_Height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        // Every level at once and for good, rather than leaving the driver to guess them from the first and make
+        // them again when the mipmaps come: the software renderer holds far less for the card prints this way.
+        const int levels = m_Options.mipmaps ? int(std::bit_width(unsigned(std::max(m_Width, m_Height)))) : 1;
+        glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, m_Width, m_Height);
         m_FirstDirtyRow = 0;
         m_EndDirtyRow = m_Render ? 0 : m_Height;
         m_IsRendered = false;

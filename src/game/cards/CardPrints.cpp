@@ -6,8 +6,8 @@
 
 namespace {
 
-// About 64 MB with mipmaps: some ninety album cards.
-constexpr size_t kSharedPixelBudget = 12'000'000;
+// About 21 MB with mipmaps: some thirty album cards. Those that are shown, as on the album's open pages, stay anyway.
+constexpr size_t kSharedPixelBudget = 4'000'000;
 
 size_t PixelsOf(const Texture& texture) { return size_t(texture.Width()) * size_t(texture.Height()); }
 

@@ -23,4 +23,23 @@ TEST(DeviceMemory, TheAllocatedAmountFollowsAllocationsSmallAndLarge) {
     }
 }
 
+// Pictures come and go by the megabyte. Once one of that size has been freed, the allocator would otherwise serve the
+// next ones from its heap, and keep them there when they are freed below a block still in use.
+TEST(DeviceMemory, LargeBlocksGoBackToTheSystemWhenFreed) {
+    Device::KeepLittleFreeMemory();
+    constexpr std::size_t kMb = 1 << 20;
+    const auto touched = [] {
+        auto block = std::make_unique<char[]>(kMb);
+        std::memset(block.get(), 1, kMb);
+        return block;
+    };
+    touched().reset();
+    std::vector<std::unique_ptr<char[]>> blocks(48);
+    for (auto& block : blocks) block = touched();
+    const auto inUse = std::make_unique<char[]>(64);
+    const double withBlocks = Device::ResidentMemoryMb();
+    blocks.clear();
+    EXPECT_LT(Device::ResidentMemoryMb(), withBlocks - 40);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "engine/core/Background.h"
+#include "engine/render/gl/Gpu.h"
 
 namespace {
 
@@ -126,6 +127,55 @@ TEST_F(TextureBudgetTest, APictureMadeAsideIsReadyOnceItsThreadIsDone) {
     EXPECT_TRUE(picture->Prepare());
     TextureBudget::EndFrame();
     EXPECT_EQ(picture->ToBitmap().At(1, 1), (Pixel{1, 2, 3, 255}));
+}
+
+// Pictures that can be made again are let go at the end of a frame once they hold more than their cap: first those
+// shown in the fewest frames, then those seen longest ago, and never one that the frame used.
+TEST_F(TextureBudgetTest, RemakeablePicturesAreKeptWithinTheirCapLeastUsedFirst) {
+    // The cap holds `kFit` of them.
+    constexpr int kSide = 1000, kFit = int(TextureBudget::kMostRemakeablePixels / (kSide * kSide)), kCount = kFit + 2;
+    static_assert(size_t(kSide * kSide * kFit) == TextureBudget::kMostRemakeablePixels && kFit > 3);
+    std::vector<TexturePtr> pictures;
+    std::vector<GpuTexture> uploaded(kCount);
+    for (int i = 0; i < kCount; ++i) pictures.push_back(Texture::Lazy(kSide, kSide, [] { return Bitmap(); }));
+    const auto frame = [&](const std::vector<int>& used) {
+        TextureBudget::BeginFrame(false);
+        for (const int i : used) TextureBudget::NoteUse(*pictures[size_t(i)], uploaded[size_t(i)], true);
+        TextureBudget::EndFrame();
+    };
+    const auto kept = [&] {
+        std::vector<int> kept;
+        for (int i = 0; i < kCount; ++i) {
+            if (TextureBudget::IsUploaded(*pictures[size_t(i)])) kept.push_back(i);
+        }
+        return kept;
+    };
+
+    const auto upTo = [](int end, std::vector<int> more = {}) {
+        std::vector<int> used(static_cast<size_t>(end));
+        std::iota(used.begin(), used.end(), 0);
+        used.insert(used.end(), more.begin(), more.end());
+        return used;
+    };
+    const int last = kFit - 1, first = kFit, second = kFit + 1;
+    frame(upTo(kFit));
+    frame(upTo(last));
+    frame(upTo(last - 1, {first}));
+    EXPECT_EQ(kept(), upTo(last, {first})) << "shown in fewer frames than any other, the last goes";
+    frame(upTo(last - 2, {second}));
+    EXPECT_EQ(kept(), upTo(last, {second})) << "the first beyond goes, seen later but in fewer frames than the rest";
+    frame(upTo(kCount));
+    EXPECT_EQ(kept(), upTo(kCount)) << "none that the frame used";
+
+    // A picture that its owner bounds does not count.
+    frame(upTo(kFit));
+    const TexturePtr print = Texture::Target(kSide, kSide);
+    GpuTexture printUploaded;
+    TextureBudget::BeginFrame(false);
+    TextureBudget::NoteUse(*print, printUploaded, false);
+    TextureBudget::EndFrame();
+    EXPECT_EQ(kept(), upTo(kFit));
+    EXPECT_TRUE(TextureBudget::IsUploaded(*print));
 }
 
 }  // namespace

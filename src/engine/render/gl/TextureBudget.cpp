@@ -11,8 +11,6 @@ namespace TextureBudget {
 namespace {
 
 constexpr auto kTimeAFrame = std::chrono::milliseconds(6);
-// About 85 MB with mipmaps; the card prints, which their owner bounds, come on top.
-constexpr size_t kMostPixels = 16'000'000;
 
 struct Use {
     GpuTexture* uploaded = nullptr;
@@ -55,7 +53,7 @@ void ReleaseLeastUsed() {
     std::vector<std::pair<const Texture*, Use>> idle = Releasable(false);
     std::ranges::sort(idle, {}, [](auto& entry) { return std::pair(entry.second.frameCount, entry.second.lastFrame); });
     for (const auto& [texture, use] : idle) {
-        if (g_ReleasablePixels <= kMostPixels) return;
+        if (g_ReleasablePixels <= kMostRemakeablePixels) return;
         Release(*texture, use);
     }
 }
@@ -75,7 +73,7 @@ void BeginFrame(bool mustBeComplete) {
 }
 
 void EndFrame() {
-    if (g_ReleasablePixels > kMostPixels) ReleaseLeastUsed();
+    if (g_ReleasablePixels > kMostRemakeablePixels) ReleaseLeastUsed();
     ++g_Frame;
 }
 
