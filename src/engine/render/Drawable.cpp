@@ -39,4 +39,6 @@ void DrawOnTop::WhenEnabled() { g_OnTop.push_back(this); }
 
 void DrawOnTop::WhenDisabled() { std::erase(g_OnTop, this); }
 
-void Drawable::Prefetch() const { GetNode().Prefetch(); }
+void Drawable::Prefetch(int stage) const {
+    if (stage == 0) GetNode().Prefetch();
+}

@@ -12,8 +12,9 @@ public:
     virtual void Submit(RenderView& view) = 0;
     // The same for the sun's view.
     virtual void SubmitShadow(RenderView&) {}
-    // Asks the processor's cache for what Submit will read, a few drawables ahead of it.
-    virtual void Prefetch() const;
+    // Asks the processor's cache for what Submit will read, a few drawables ahead of it: at the first stage what the
+    // drawable points to, at the second, some turns later, what that in turn points to.
+    virtual void Prefetch(int stage) const;
 
     // Every enabled drawable on an active node.
     static const std::vector<Drawable*>& All();

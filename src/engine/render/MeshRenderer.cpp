@@ -31,10 +31,14 @@ MeshBounds MeshRenderer::WorldBounds() const {
 
 void MeshRenderer::Submit(RenderView& view) { Submit(view, true); }
 
-void MeshRenderer::Prefetch() const {
-    Drawable::Prefetch();
-    if (mesh) __builtin_prefetch(&mesh->Bounds());
-    if (!materials.empty()) __builtin_prefetch(materials.front().get());
+void MeshRenderer::Prefetch(int stage) const {
+    Drawable::Prefetch(stage);
+    if (stage == 0) {
+        if (mesh) __builtin_prefetch(&mesh->Bounds());
+        __builtin_prefetch(materials.data());
+    } else if (!materials.empty()) {
+        __builtin_prefetch(materials.front().get());
+    }
 }
 
 void MeshRenderer::SubmitShadow(RenderView& view) {

@@ -22,7 +22,7 @@ public:
     MeshBounds WorldBounds() const;
     void Submit(RenderView& view) override;
     void SubmitShadow(RenderView& view) override;
-    void Prefetch() const override;
+    void Prefetch(int stage) const override;
 
     MeshPtr mesh;
     std::vector<MaterialPtr> materials;  // one for each sub-mesh; with none, only the outline is drawn

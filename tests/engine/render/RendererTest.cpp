@@ -346,6 +346,21 @@ TEST_F(RendererTest, SmallThingsThatChangeShowTheChangeInTheirSharedCall) {
     EXPECT_EQ(Renderer::LastFrame().drawCalls, 1);
 }
 
+TEST_F(RendererTest, ASharedCallRemadeWhereSomethingMovedShowsTheRestAsBefore) {
+    const auto tile = [](int i) { return Vec3(float(i % 6) - 2.5f, float(i / 6) - 1.5f, 8); };
+    std::vector<MeshRenderer*> tiles;
+    for (int i = 0; i < 24; ++i) tiles.push_back(&Box(tile(i), {0.8f, 0.8f, 0.01f}, Material::Unlit(kWhite)));
+    tiles[20]->tint = kRed;
+    const Bitmap picture = Renderer::Capture();
+    for (const float lift : {0.5f, -0.4f, 0.f}) {
+        tiles[3]->GetNode().SetLocalPosition(tile(3) + Vec3(0, lift, 0));
+        tiles[17]->GetNode().SetLocalPosition(tile(17) - Vec3(0, lift, 0));
+        EXPECT_EQ(Seen(tile(20)), kRed);
+    }
+    EXPECT_TRUE(std::ranges::equal(Renderer::Capture().Pixels(), picture.Pixels()));
+    EXPECT_EQ(Renderer::LastFrame().drawCalls, 1);
+}
+
 TEST_F(RendererTest, AnIconFillsItsPictureOnAClearBackground) {
     const Bitmap icon =
         Studio::Picture(Mesh::Cube(), {Material::Unlit(kWhite, Flag())}, {.yaw = 0, .pitch = 0})->ToBitmap();

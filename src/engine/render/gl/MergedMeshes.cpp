@@ -124,14 +124,30 @@ std::vector<MergedMeshes::Shared> MergedMeshes::Extract(std::vector<MeshBatch>& 
 
     std::vector<Shared> merged;
     for (const Group& group : groups) {
-        std::vector<uint8_t> signature = SignatureOf(group.parts);
+        std::vector<Place> places;
+        std::vector<uint8_t> signature = SignatureOf(group.parts, places);
         auto same = std::ranges::find_if(recent, [&](const Recent& made) {
             return CanShareCall(made.merged->m_Look, group.look) && made.merged->m_Signature == signature;
         });
+        // Something in it moved: what stands still is kept, as long as no view of this frame has drawn the merge.
+        if (same == recent.end()) {
+            same = std::ranges::find_if(recent, [&](const Recent& made) {
+                return made.lastUse != use && CanShareCall(made.merged->m_Look, group.look) &&
+                       made.merged->HasLayout(places);
+            });
+            if (same != recent.end()) {
+                same->merged->m_Look = group.look;
+                same->merged->Remake(group.parts, std::move(signature), std::move(places));
+            }
+        }
         if (same == recent.end()) {
             auto made = std::make_shared<MergedMeshes>(group.look);
-            for (const Part& part : group.parts) made->Append(*part.batch, part.picture);
+            made->m_Vertices.resize(places.empty() ? 0 : places.back().firstVertex + places.back().vertexCount);
+            made->m_Indices.resize(places.empty() ? 0 : places.back().firstIndex + places.back().indexCount);
+            for (size_t i = 0; i < places.size(); ++i)
+                made->Write(*group.parts[i].batch, group.parts[i].picture, places[i]);
             made->m_Signature = std::move(signature);
+            made->m_Places = std::move(places);
             same = recent.insert(recent.end(), {std::move(made), use});
         }
         same->lastUse = use;
@@ -144,8 +160,9 @@ std::vector<MergedMeshes::Shared> MergedMeshes::Extract(std::vector<MeshBatch>& 
     return merged;
 }
 
-std::vector<uint8_t> MergedMeshes::SignatureOf(std::span<const Part> parts) {
+std::vector<uint8_t> MergedMeshes::SignatureOf(std::span<const Part> parts, std::vector<Place>& places) {
     std::vector<uint8_t> bytes;
+    uint32_t vertices = 0, indices = 0;
     for (const auto& [batch, picture] : parts) {
         const MeshKey& key = batch->key;
         AddBytes(bytes, key.mesh->Version());
@@ -156,15 +173,51 @@ std::vector<uint8_t> MergedMeshes::SignatureOf(std::span<const Part> parts) {
         AddBytes(bytes, batch->instances.size());
         const auto* first = reinterpret_cast<const uint8_t*>(batch->instances.data());
         bytes.insert(bytes.end(), first, first + batch->instances.size() * sizeof(MeshInstance));
+
+        const auto copies = uint32_t(batch->instances.size());
+        const Place place{bytes.size(), vertices, uint32_t(key.mesh->Vertices().size()) * copies, indices,
+                          uint32_t(IndicesOf(key).size()) * copies};
+        vertices += place.vertexCount;
+        indices += place.indexCount;
+        places.push_back(place);
     }
     return bytes;
 }
 
-void MergedMeshes::Append(const MeshBatch& batch, const UvRect& picture) {
+bool MergedMeshes::HasLayout(std::span<const Place> places) const {
+    return std::ranges::equal(m_Places, places, [](const Place& a, const Place& b) {
+        return a.vertexCount == b.vertexCount && a.indexCount == b.indexCount;
+    });
+}
+
+void MergedMeshes::Changed::Add(size_t from, size_t count) {
+    first = std::min(first, from);
+    end = std::max(end, from + count);
+}
+
+void MergedMeshes::Remake(std::span<const Part> parts, std::vector<uint8_t> signature, std::vector<Place> places) {
+    for (size_t i = 0, begin = 0, oldBegin = 0; i < places.size(); ++i) {
+        const size_t end = places[i].signatureEnd, oldEnd = m_Places[i].signatureEnd;
+        const bool isSame = begin == oldBegin && end == oldEnd &&
+                            std::equal(signature.begin() + begin, signature.begin() + end, m_Signature.begin() + begin);
+        begin = end;
+        oldBegin = oldEnd;
+        if (isSame) continue;
+        Write(*parts[i].batch, parts[i].picture, places[i]);
+        m_ChangedVertices.Add(places[i].firstVertex, places[i].vertexCount);
+        m_ChangedIndices.Add(places[i].firstIndex, places[i].indexCount);
+    }
+    m_Signature = std::move(signature);
+    m_Places = std::move(places);
+}
+
+void MergedMeshes::Write(const MeshBatch& batch, const UvRect& picture, const Place& place) {
     const std::vector<Vertex> vertices = MappedVertices(batch.key, picture);
+    MergedVertex* vertex = m_Vertices.data() + place.firstVertex;
+    uint32_t* index = m_Indices.data() + place.firstIndex;
     for (const MeshInstance& instance : batch.instances) {
-        const auto base = uint32_t(m_Vertices.size());
-        for (const uint32_t index : IndicesOf(batch.key)) m_Indices.push_back(base + index);
+        const auto base = uint32_t(vertex - m_Vertices.data());
+        for (const uint32_t own : IndicesOf(batch.key)) *index++ = base + own;
 
         const Vec3 x(instance.rows[0]), y(instance.rows[1]), z(instance.rows[2]);
         const Vec3 origin(instance.rows[0].w, instance.rows[1].w, instance.rows[2].w);
@@ -172,11 +225,11 @@ void MergedMeshes::Append(const MeshBatch& batch, const UvRect& picture) {
         const glm::mat3 turnNormal = glm::transpose(glm::mat3(glm::cross(y, z), glm::cross(z, x), glm::cross(x, y)));
         const Vec4 tint = instance.tint * PaintOf(*batch.key.material);
         const bool isTinted = tint != Vec4(1);
-        for (Vertex vertex : vertices) {
-            vertex.position = turn * vertex.position + origin;
-            vertex.normal = turnNormal * vertex.normal;
-            if (isTinted) vertex.color = Pixel::From(vertex.color.ToColor() * Color{tint.r, tint.g, tint.b, tint.a});
-            m_Vertices.push_back({vertex, instance.placeLight});
+        for (Vertex corner : vertices) {
+            corner.position = turn * corner.position + origin;
+            corner.normal = turnNormal * corner.normal;
+            if (isTinted) corner.color = Pixel::From(corner.color.ToColor() * Color{tint.r, tint.g, tint.b, tint.a});
+            *vertex++ = {corner, instance.placeLight};
         }
     }
 }
@@ -192,7 +245,17 @@ void MergedMeshes::Draw() const {
         Gpu::FloatAttribute(2, 2, sizeof(MergedVertex), offsetof(Vertex, uv));
         Gpu::PixelAttribute(3, sizeof(MergedVertex), offsetof(Vertex, color));
         Gpu::FloatAttribute(8, 4, sizeof(MergedVertex), offsetof(MergedVertex, placeLight));
+    } else if (m_ChangedVertices.end > 0) {
+        const auto send = [](GLenum target, GLuint buffer, const auto& elements, const Changed& changed) {
+            constexpr size_t size = sizeof(elements[0]);
+            glBindBuffer(target, buffer);
+            glBufferSubData(target, GLintptr(changed.first * size), GLsizeiptr((changed.end - changed.first) * size),
+                            elements.data() + changed.first);
+        };
+        send(GL_ELEMENT_ARRAY_BUFFER, m_IndexBuffer.Get(), m_Indices, m_ChangedIndices);
+        send(GL_ARRAY_BUFFER, m_VertexBuffer.Get(), m_Vertices, m_ChangedVertices);
     }
+    m_ChangedVertices = m_ChangedIndices = {};
     // In place of an instance: no transform and no tint, and the light comes with each vertex.
     glVertexAttrib4f(4, 1, 0, 0, 0);
     glVertexAttrib4f(5, 0, 1, 0, 0);

@@ -29,14 +29,31 @@ private:
         const MeshBatch* batch;
         UvRect picture;
     };
+    // Where one part lies in the signature, the vertices and the indices.
+    struct Place {
+        size_t signatureEnd;
+        uint32_t firstVertex, vertexCount, firstIndex, indexCount;
+    };
+    // Elements of a buffer that have changed since it was sent.
+    struct Changed {
+        size_t first = SIZE_MAX, end = 0;
 
-    static std::vector<uint8_t> SignatureOf(std::span<const Part> parts);
-    void Append(const MeshBatch& batch, const UvRect& picture);
+        void Add(size_t from, size_t count);
+    };
+
+    static std::vector<uint8_t> SignatureOf(std::span<const Part> parts, std::vector<Place>& places);
+    // Whether the same parts, though some stand elsewhere, would fill the same vertices and indices.
+    bool HasLayout(std::span<const Place> places) const;
+    // Makes again the parts that differ from those of the signature, in place.
+    void Remake(std::span<const Part> parts, std::vector<uint8_t> signature, std::vector<Place> places);
+    void Write(const MeshBatch& batch, const UvRect& picture, const Place& place);
 
     Material m_Look;
     std::vector<uint8_t> m_Signature;  // all that the vertices were made from
+    std::vector<Place> m_Places;
     std::vector<MergedVertex> m_Vertices;
     std::vector<uint32_t> m_Indices;
+    mutable Changed m_ChangedVertices, m_ChangedIndices;
     mutable Gpu::Name m_VertexArray{Gpu::Kind::VertexArray}, m_VertexBuffer{Gpu::Kind::Buffer},
         m_IndexBuffer{Gpu::Kind::Buffer};
 };
