@@ -157,18 +157,23 @@ TEST_F(TextureBudgetTest, RemakeablePicturesAreKeptWithinTheirCapLeastUsedFirst)
         used.insert(used.end(), more.begin(), more.end());
         return used;
     };
+    const auto frames = [&](int count, const std::vector<int>& used) {
+        for (int i = 0; i < count; ++i) frame(used);
+    };
     const int last = kFit - 1, first = kFit, second = kFit + 1;
     frame(upTo(kFit));
-    frame(upTo(last));
-    frame(upTo(last - 1, {first}));
+    frames(TextureBudget::kRecentFrames, upTo(last));
+    frame(upTo(last, {first}));
     EXPECT_EQ(kept(), upTo(last, {first})) << "shown in fewer frames than any other, the last goes";
     frame(upTo(last - 2, {second}));
+    EXPECT_EQ(kept(), upTo(last, {first, second})) << "over the cap, none drawn a moment ago";
+    frames(TextureBudget::kRecentFrames, upTo(last - 2, {second}));
     EXPECT_EQ(kept(), upTo(last, {second})) << "the first beyond goes, seen later but in fewer frames than the rest";
     frame(upTo(kCount));
     EXPECT_EQ(kept(), upTo(kCount)) << "none that the frame used";
 
     // A picture that its owner bounds does not count.
-    frame(upTo(kFit));
+    frames(TextureBudget::kRecentFrames + 1, upTo(kFit));
     const TexturePtr print = Texture::Target(kSide, kSide);
     GpuTexture printUploaded;
     TextureBudget::BeginFrame(false);

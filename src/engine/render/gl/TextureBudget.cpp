@@ -33,10 +33,10 @@ std::unordered_map<const Texture*, Use>& Uses() {
     return uses;
 }
 
-std::vector<std::pair<const Texture*, Use>> Releasable(bool isUsedThisFrameToo) {
+std::vector<std::pair<const Texture*, Use>> Releasable(bool isUsedRecentlyToo) {
     std::vector<std::pair<const Texture*, Use>> releasable;
     for (const auto& [texture, use] : Uses()) {
-        if (use.releasablePixels > 0 && (isUsedThisFrameToo || use.lastFrame != g_Frame)) {
+        if (use.releasablePixels > 0 && (isUsedRecentlyToo || g_Frame - use.lastFrame >= kRecentFrames)) {
             releasable.emplace_back(texture, use);
         }
     }

@@ -12,9 +12,12 @@ struct GpuTexture;
 // a thumbnail, so those that have served in the fewest frames go first.
 namespace TextureBudget {
 
-// What those that can be made again may hold at the end of a frame, beyond those that it used: about 43 MB with
-// mipmaps. The card prints, which their owner bounds, come on top.
+// What those that can be made again may hold at the end of a frame, beyond those used in the last few frames: about
+// 43 MB with mipmaps. The card prints, which their owner bounds, come on top.
 constexpr size_t kMostRemakeablePixels = 8'000'000;
+// A picture drawn within this many frames is kept over the cap: released, it would be made again at once, and what
+// shows it would be left out of the view until it is back.
+constexpr int kRecentFrames = 120;
 
 // A frame that must be complete has all the time it needs.
 void BeginFrame(bool mustBeComplete);
