@@ -167,8 +167,10 @@ TEST_F(TextureBudgetTest, RemakeablePicturesAreKeptWithinTheirCapLeastUsedFirst)
     EXPECT_EQ(kept(), upTo(last, {first})) << "shown in fewer frames than any other, the last goes";
     frame(upTo(last - 2, {second}));
     EXPECT_EQ(kept(), upTo(last, {first, second})) << "over the cap, none drawn a moment ago";
-    frames(TextureBudget::kRecentFrames, upTo(last - 2, {second}));
-    EXPECT_EQ(kept(), upTo(last, {second})) << "the first beyond goes, seen later but in fewer frames than the rest";
+    m_Now += TextureBudget::kRecentTime;
+    frame(upTo(last - 2, {second}));
+    EXPECT_EQ(kept(), upTo(last, {second})) << "not drawn for a while, however few frames: the first beyond goes, seen "
+                                               "later but in fewer frames than the rest";
     frame(upTo(kCount));
     EXPECT_EQ(kept(), upTo(kCount)) << "none that the frame used";
 

@@ -17,6 +17,7 @@ struct Use {
     size_t releasablePixels = 0;
     int frameCount = 0;
     int lastFrame = -1;
+    Clock::time_point lastTime;
 };
 
 int g_Frame = 0;
@@ -35,8 +36,10 @@ std::unordered_map<const Texture*, Use>& Uses() {
 
 std::vector<std::pair<const Texture*, Use>> Releasable(bool isUsedRecentlyToo) {
     std::vector<std::pair<const Texture*, Use>> releasable;
+    const Clock::time_point now = g_Now();
     for (const auto& [texture, use] : Uses()) {
-        if (use.releasablePixels > 0 && (isUsedRecentlyToo || g_Frame - use.lastFrame >= kRecentFrames)) {
+        const bool isRecent = g_Frame - use.lastFrame < kRecentFrames && now - use.lastTime < kRecentTime;
+        if (use.releasablePixels > 0 && (isUsedRecentlyToo || !isRecent)) {
             releasable.emplace_back(texture, use);
         }
     }
@@ -127,6 +130,7 @@ void NoteUse(const Texture& texture, GpuTexture& uploaded, bool canBeMadeAgain) 
     Use& use = Uses()[&texture];
     use.uploaded = &uploaded;
     g_ReleasablePixels += pixels - std::exchange(use.releasablePixels, pixels);
+    use.lastTime = g_Now();
     if (std::exchange(use.lastFrame, g_Frame) != g_Frame) ++use.frameCount;
 }
 
