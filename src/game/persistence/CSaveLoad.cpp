@@ -3,6 +3,7 @@
 #include <fmt/chrono.h>
 
 #include <algorithm>
+#include <array>
 #include <ctime>
 
 #include "engine/platform/Files.h"
@@ -31,19 +32,32 @@ std::string ToBinary(const Record& record) {
 }
 
 template <class Record>
-std::optional<Record> ReadRecord(const Path& file, Reader read = Nrbf::Read) {
-    const std::optional<std::string> bytes = Files::Read(file, kLargestFile);
+std::optional<Record> ParseRecord(std::string_view bytes, Reader read = Nrbf::Read) {
     std::optional<Record> record(std::in_place);
-    if (!bytes || !read(*bytes, Schema::TypeOf<Record>(), &*record)) record.reset();
+    if (!read(bytes, Schema::TypeOf<Record>(), &*record)) record.reset();
     return record;
 }
 
+template <class Record>
+std::optional<Record> ReadRecord(const Path& file, Reader read = Nrbf::Read) {
+    const std::optional<std::string> bytes = Files::Read(file, kLargestFile);
+    return bytes ? ParseRecord<Record>(*bytes, read) : std::nullopt;
+}
+
 // A record that is not of the main game cannot be played, so the next copy is tried.
-std::optional<CGameData> ReadGame(const Path& file, Reader read = Nrbf::Read) {
-    std::optional<CGameData> game = ReadRecord<CGameData>(file, read);
+std::optional<CGameData> Playable(std::optional<CGameData> game) {
     if (game && !game->m_IsMainGame) game.reset();
     if (game) RepairNumbers(*game);
     return game;
+}
+
+std::optional<CGameData> ReadGame(const Path& file, Reader read = Nrbf::Read) {
+    return Playable(ReadRecord<CGameData>(file, read));
+}
+
+// The three files of a slot: the save, its JSON copy and the backup.
+std::array<Path, 3> SlotFiles(int slot) {
+    return {CSaveLoad::SlotPath(slot), CSaveLoad::JsonPath(slot), CSaveLoad::BackupPath(slot)};
 }
 
 std::optional<CGameData> ReadSlot(int slot) {
@@ -75,15 +89,10 @@ bool WriteValidTempFile(int slot) {
     return false;
 }
 
-bool IsPlayable(std::string_view bytes) {
-    CGameData game;
-    return Nrbf::Read(bytes, Schema::TypeOf<CGameData>(), &game) && game.m_IsMainGame;
-}
-
 // The slot's file as it is before a save, when it reads.
 std::optional<std::string> PlayableSlotFile(int slot) {
     std::optional<std::string> bytes = Files::Read(CSaveLoad::SlotPath(slot), kLargestFile);
-    if (bytes && !IsPlayable(*bytes)) bytes.reset();
+    if (bytes && !Playable(ParseRecord<CGameData>(*bytes))) bytes.reset();
     return bytes;
 }
 
@@ -91,8 +100,7 @@ std::optional<std::string> PlayableSlotFile(int slot) {
 // does not go on.
 bool KeepUnreadableFiles(int slot) {
     const auto isFile = [](const Path& file) { return std::filesystem::is_regular_file(file); };
-    const Path files[] = {CSaveLoad::SlotPath(slot), CSaveLoad::JsonPath(slot), CSaveLoad::BackupPath(slot)};
-    if (std::ranges::none_of(files, isFile) || CSaveLoad::HasReadableGame(slot)) return true;
+    if (std::ranges::none_of(SlotFiles(slot), isFile) || CSaveLoad::HasReadableGame(slot)) return true;
     if (const std::optional<Path> folder = CSaveLoad::SetAsideUnreadable(slot)) {
         Log::Warning("No copy of save slot {} could be read; its files are kept in {}", slot, folder->string());
         return true;
@@ -175,7 +183,7 @@ std::optional<Path> CSaveLoad::SetAsideUnreadable(int slotIndex) {
     const std::optional<Path> folder = Files::CreateFreshFolder(InDataFolder("Unreadable saves") / name);
     if (!folder) return std::nullopt;
     bool isKept = true;
-    for (const Path& file : {SlotPath(slotIndex), JsonPath(slotIndex), BackupPath(slotIndex)}) {
+    for (const Path& file : SlotFiles(slotIndex)) {
         if (Files::Exists(file)) isKept = Files::Rename(file, *folder / file.filename()) && isKept;
     }
     return isKept ? folder : std::nullopt;
@@ -195,7 +203,7 @@ bool CSaveLoad::AutoSaveMoveToEmptySaveSlot() {
 void CSaveLoad::RemoveLeftovers() {
     for (int slot = 0; slot < kSlotCount; ++slot) {
         Files::Remove(TempPath(slot));
-        for (const Path& file : {SlotPath(slot), JsonPath(slot), BackupPath(slot)}) {
+        for (const Path& file : SlotFiles(slot)) {
             Files::Remove(Files::TemporaryFor(file));
         }
     }
