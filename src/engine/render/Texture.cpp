@@ -166,6 +166,8 @@ bool Texture::IsDrawable() const {
     return m_Gpu && m_Gpu->name.Exists() && m_EndDirtyRow <= m_FirstDirtyRow && (!m_Render || m_IsRendered);
 }
 
+void Texture::NoteUse() { TextureBudget::NoteUse(*this, *m_Gpu, (m_Make || m_Render) && !m_Options.isKeptByOwner); }
+
 bool Texture::RunPreparation(bool waits) {
     if (!m_Preparation) return true;
     // Set aside meanwhile, so that a step may draw the picture.
@@ -202,7 +204,7 @@ GpuTexture& Texture::Upload() {
             while (UploadStep() != Progress::Done) continue;
         });
     }
-    TextureBudget::NoteUse(*this, *m_Gpu, (m_Make || m_Render) && !m_Options.isKeptByOwner);
+    NoteUse();
     return *m_Gpu;
 }
 
@@ -226,7 +228,7 @@ Progress Texture::UploadStep() {
         m_IsSending = true;
     }
     // Counted as used in each frame that goes on with it, so that the memory cap does not take it half sent.
-    TextureBudget::NoteUse(*this, *m_Gpu, (m_Make || m_Render) && !m_Options.isKeptByOwner);
+    NoteUse();
     if (m_EndDirtyRow > m_FirstDirtyRow) {
         // About a quarter of a megapixel a band, which the software renderer copies in a millisecond or two.
         constexpr int kPixelsABand = 1 << 18;

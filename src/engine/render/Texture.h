@@ -69,6 +69,8 @@ public:
 
 private:
     bool IsDrawable() const;
+    // Tells the memory budget that the picture serves this frame, and whether it could be made again.
+    void NoteUse();
     // Runs the preparation to its end, or only while the frame has time for it, and tells whether it is done.
     bool RunPreparation(bool waits);
     // One piece of the upload: making the picture, sending a band of its rows, or rendering it.
