@@ -346,6 +346,28 @@ TEST_F(RendererTest, SmallThingsThatChangeShowTheChangeInTheirSharedCall) {
     EXPECT_EQ(Renderer::LastFrame().drawCalls, 1);
 }
 
+// Drawn from their thumbnails, small things need their own pictures no more, and let go of, they are not made again.
+TEST_F(RendererTest, SmallThingsDrawnFromThumbnailsDoNotMakeTheirPicturesAgain) {
+    const auto tile = [](int i) { return Vec3(float(i % 6) - 2.5f, float(i / 6) - 1.5f, 8); };
+    const auto shade = [](int i) { return Pixel{uint8_t(10 * i), 100, 0, 255}; };
+    int made = 0;
+    for (int i = 0; i < 24; ++i) {
+        const TexturePtr picture = Texture::Lazy(100, 100, [&made, shade, i] {
+            ++made;
+            return Bitmap(100, 100, shade(i));
+        });
+        Box(tile(i), {0.8f, 0.8f, 0.01f}, Material::Unlit(kWhite, picture));
+    }
+    for (int i = 0; i < 24; ++i) EXPECT_EQ(Pixel::From(Seen(tile(i))), shade(i));
+    EXPECT_EQ(made, 24);
+
+    for (int frame = 0; frame < 200; ++frame) Renderer::DrawFrame(kSize.x, kSize.y);
+    Renderer::ReleaseIdleTextures();
+    for (int frame = 0; frame < 3; ++frame) Renderer::DrawFrame(kSize.x, kSize.y);
+    for (int i = 0; i < 24; ++i) EXPECT_EQ(Pixel::From(Seen(tile(i))), shade(i));
+    EXPECT_EQ(made, 24);
+}
+
 TEST_F(RendererTest, ASharedCallRemadeWhereSomethingMovedShowsTheRestAsBefore) {
     const auto tile = [](int i) { return Vec3(float(i % 6) - 2.5f, float(i / 6) - 1.5f, 8); };
     std::vector<MeshRenderer*> tiles;

@@ -93,6 +93,12 @@ struct Recent {
 
 }  // namespace
 
+bool MergedMeshes::DrawsFromThumbnail(const MeshBatch& batch) {
+    const MeshKey& key = batch.key;
+    return !key.isOnTop && !key.isLarge && !key.isMirrored && key.material->texture &&
+           Thumbnails::IsOnSheet(*key.material->texture) && IsWorthMerging(batch);
+}
+
 std::vector<MergedMeshes::Shared> MergedMeshes::Extract(std::vector<MeshBatch>& batches) {
     // A view or two a frame; what several frames have not needed is let go.
     constexpr int kUsesKept = 3;

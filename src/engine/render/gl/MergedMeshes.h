@@ -14,6 +14,10 @@ public:
     // A merge that a recent view made of the same things is used again, buffers and all.
     static std::vector<Shared> Extract(std::vector<MeshBatch>& batches);
 
+    // Whether Extract would draw the batch from a thumbnail that is made already, so that its own picture is not
+    // needed.
+    static bool DrawsFromThumbnail(const MeshBatch& batch);
+
     explicit MergedMeshes(Material look) : m_Look(std::move(look)) {}
 
     const Material& Look() const { return m_Look; }

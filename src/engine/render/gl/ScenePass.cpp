@@ -161,7 +161,10 @@ void ScenePass::Prepare() {
 // Its picture comes in a later frame, made aside or uploaded a band at a time.
 void ScenePass::LeaveOutUnready() {
     const auto isReady = [](const MeshKey& key) { return !key.material->texture || key.material->texture->Prepare(); };
-    std::erase_if(m_Opaque.NearestFirst(), [&](const MeshBatch& batch) { return !isReady(batch.key); });
+    // Once a small thing's thumbnail is made, its own picture may go and is not made again while it stays small.
+    std::erase_if(m_Opaque.NearestFirst(), [&](const MeshBatch& batch) {
+        return !(mergesSmallThings && MergedMeshes::DrawsFromThumbnail(batch)) && !isReady(batch.key);
+    });
     std::erase_if(m_Blended, [&](const Blended& item) {
         const auto* mesh = std::get_if<BlendedMesh>(&item.what);
         return mesh && !isReady(mesh->key);
@@ -200,10 +203,11 @@ size_t ScenePass::Join(const BlendedMesh& mesh, size_t earliest) {
 size_t ScenePass::Join(const BlendedList& flat, bool isOnTop, size_t earliest) {
     size_t call = earliest;
     for (DrawList::Batch part : flat.list->Batches()) {
-        if (leavesOutUnready && part.texture && !part.texture->Prepare()) continue;
+        const bool isSmall = mergesSmallThings && LooksSharpFromThumbnail(*flat.list, part, flat.pixelsAUnit);
+        const bool isOnSheet = isSmall && part.texture && Thumbnails::IsOnSheet(*part.texture);
+        if (leavesOutUnready && part.texture && !isOnSheet && !part.texture->Prepare()) continue;
         std::optional<Thumbnails::Place> thumbnail;
-        if (mergesSmallThings && LooksSharpFromThumbnail(*flat.list, part, flat.pixelsAUnit))
-            thumbnail = Thumbnails::Find(part.texture);
+        if (isSmall) thumbnail = Thumbnails::Find(part.texture);
         if (thumbnail && !thumbnail->isReady) continue;
         if (thumbnail) part.texture = Thumbnails::Sheet();
         if (part.texture) part.texture->Upload();

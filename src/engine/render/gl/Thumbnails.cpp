@@ -108,6 +108,11 @@ std::optional<Place> Find(const TexturePtr& texture) {
     return Place{UvOf(cell), true};
 }
 
+bool IsOnSheet(const Texture& texture) {
+    const auto known = Shared().cellOf.find(&texture);
+    return known != Shared().cellOf.end() && known->second != kNoCell;
+}
+
 void Forget(const Texture& texture) {
     State& state = Shared();
     const auto entry = state.cellOf.extract(&texture);

@@ -20,6 +20,8 @@ struct Place {
 
 // Binds other framebuffers. Empty if the texture tiles, or the sheet is full.
 std::optional<Place> Find(const TexturePtr& texture);
+// Whether the texture's copy is on the sheet, so that drawing from it needs nothing of the texture itself.
+bool IsOnSheet(const Texture& texture);
 // For a texture that has changed or is going.
 void Forget(const Texture& texture);
 
