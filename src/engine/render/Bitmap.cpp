@@ -186,6 +186,42 @@ Bitmap Bitmap::Resized(int width, int height) const {
     return resized;
 }
 
+Bitmap Bitmap::Halved() const {
+    Bitmap half(std::max(m_Width / 2, 1), std::max(m_Height / 2, 1));
+    if (IsEmpty()) return half;
+    // As a graphics card filters: linearly, at the middle of each new pixel, which for an even side is the mean of two.
+    struct Tap {
+        int first, second;
+        float weight;  // of the second
+    };
+    const auto taps = [](int from, int to) {
+        std::vector<Tap> taps(to);
+        for (int i = 0; i < to; ++i) {
+            const float at = (float(i) + 0.5f) * float(from) / float(to) - 0.5f;
+            const int first = std::clamp(int(std::floor(at)), 0, from - 1);
+            taps[i] = {first, std::min(first + 1, from - 1), std::clamp(at - float(first), 0.f, 1.f)};
+        }
+        return taps;
+    };
+    const std::vector<Tap> across = taps(m_Width, half.m_Width), down = taps(m_Height, half.m_Height);
+    for (int y = 0; y < half.m_Height; ++y) {
+        const Tap row = down[y];
+        for (int x = 0; x < half.m_Width; ++x) {
+            const Tap column = across[x];
+            const Pixel a = At(column.first, row.first), b = At(column.second, row.first);
+            const Pixel c = At(column.first, row.second), d = At(column.second, row.second);
+            const auto mix = [&](uint8_t p, uint8_t q, uint8_t r, uint8_t s) {
+                const float top = float(p) + (float(q) - float(p)) * column.weight;
+                const float bottom = float(r) + (float(s) - float(r)) * column.weight;
+                return static_cast<uint8_t>(std::lround(top + (bottom - top) * row.weight));
+            };
+            half.At(x, y) = {mix(a.r, b.r, c.r, d.r), mix(a.g, b.g, c.g, d.g), mix(a.b, b.b, c.b, d.b),
+                             mix(a.a, b.a, c.a, d.a)};
+        }
+    }
+    return half;
+}
+
 void Bitmap::MultiplyAlpha() {
     for (Pixel& pixel : m_Pixels) {
         if (pixel.a == 255) continue;

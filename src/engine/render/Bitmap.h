@@ -51,6 +51,10 @@ public:
     Bitmap Cropped(int x, int y, int width, int height) const;
     Bitmap Resized(int width, int height) const;
 
+    // Half the size, rounded down and never below one pixel, each pixel the mean of the two by two it stands for. For a
+    // picture whose alpha is multiplied in, as the graphics card's smaller levels are.
+    Bitmap Halved() const;
+
     // To and from the form in which the graphics card filters and blends.
     void MultiplyAlpha();
     void DivideAlpha();

@@ -27,9 +27,10 @@ public:
         return painters;
     }
 
-    std::future<Bitmap> Make(std::function<Bitmap()> make) {
-        auto task = std::make_shared<std::packaged_task<Bitmap()>>(std::move(make));
-        std::future<Bitmap> result = task->get_future();
+    template <class Result>
+    std::future<Result> Make(std::function<Result()> make) {
+        auto task = std::make_shared<std::packaged_task<Result()>>(std::move(make));
+        std::future<Result> result = task->get_future();
         {
             const std::lock_guard lock(m_Mutex);
             m_Queue.emplace_back([task] { (*task)(); });
@@ -60,6 +61,20 @@ private:
     std::condition_variable m_Wake;
     std::deque<std::function<void()>> m_Queue;
 };
+
+// The levels that a first upload sends, each half the one before down to a single pixel: far cheaper than the
+// software renderer's own making of them, and done wherever the picture was made.
+std::vector<Bitmap> LevelsOf(Bitmap picture, bool mipmaps) {
+    if (picture.IsEmpty()) return {};
+    picture.MultiplyAlpha();
+    std::vector<Bitmap> levels{std::move(picture)};
+    while (mipmaps && (levels.back().Width() > 1 || levels.back().Height() > 1))
+        levels.push_back(levels.back().Halved());
+    return levels;
+}
+
+// About a quarter of a megapixel a band, which the software renderer copies in a millisecond or two.
+constexpr int kPixelsABand = 1 << 18;
 
 }  // namespace
 
@@ -124,6 +139,7 @@ void Texture::SetBitmap(Bitmap bitmap) {
     m_IsTarget = false;
     m_Make = nullptr;
     m_Render = nullptr;
+    m_Levels.clear();
     m_FirstDirtyRow = 0;
     m_EndDirtyRow = m_Height;
     TextureBudget::Forget(*this);
@@ -134,6 +150,7 @@ void Texture::SetRegion(const Bitmap& patch, int x, int y) {
     MakeBitmap();
     m_Bitmap.Blit(patch, x, y);
     m_Make = nullptr;
+    m_Levels.clear();
     TextureBudget::Forget(*this);
     Thumbnails::Forget(*this);
     const int first = std::clamp(y, 0, m_Height);
@@ -144,6 +161,7 @@ void Texture::SetRegion(const Bitmap& patch, int x, int y) {
 void Texture::Invalidate() {
     m_IsRendered = false;
     m_Making = {};
+    m_Levels.clear();
     Thumbnails::Forget(*this);
     if (!m_Make) return;
     m_Bitmap = {};
@@ -188,7 +206,13 @@ bool Texture::Prepare() {
     if (IsDrawable() || (isOnGpu && !m_IsSending && (!m_Render || m_IsRendered))) return true;
     if (!RunPreparation(false)) return false;
     if (m_IsMadeAside && m_Make && m_Bitmap.IsEmpty() && !isOnGpu) {
-        if (!m_Making.valid()) m_Making = Painters::Shared().Make(m_Make);
+        if (!m_Making.valid()) {
+            m_Making = Painters::Shared().Make<Made>([make = m_Make, mipmaps = m_Options.mipmaps] {
+                Bitmap picture = make();
+                std::vector<Bitmap> levels = LevelsOf(picture, mipmaps);
+                return Made{std::move(picture), std::move(levels)};
+            });
+        }
         if (!TextureBudget::MustBeComplete() && !Background::IsDone(m_Making)) return false;
         MakeBitmap();
     }
@@ -222,6 +246,10 @@ Progress Texture::UploadStep() {
         // them again when the mipmaps come: the software renderer holds far less for the card prints this way.
         const int levels = m_Options.mipmaps ? int(std::bit_width(unsigned(std::max(m_Width, m_Height)))) : 1;
         glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, m_Width, m_Height);
+        // Levels worked out here must fit in one step.
+        if (!m_Render && m_Levels.empty() && m_Width * m_Height <= kPixelsABand) {
+            m_Levels = LevelsOf(m_Bitmap, m_Options.mipmaps);
+        }
         m_FirstDirtyRow = 0;
         m_EndDirtyRow = m_Render ? 0 : m_Height;
         m_IsRendered = false;
@@ -230,8 +258,6 @@ Progress Texture::UploadStep() {
     // Counted as used in each frame that goes on with it, so that the memory cap does not take it half sent.
     NoteUse();
     if (m_EndDirtyRow > m_FirstDirtyRow) {
-        // About a quarter of a megapixel a band, which the software renderer copies in a millisecond or two.
-        constexpr int kPixelsABand = 1 << 18;
         SendRows(std::min(m_EndDirtyRow, m_FirstDirtyRow + std::max(1, kPixelsABand / m_Width)));
         return m_EndDirtyRow > m_FirstDirtyRow || m_Render ? Progress::More : Progress::Done;
     }
@@ -247,22 +273,40 @@ Progress Texture::UploadStep() {
 
 void Texture::MakeBitmap() {
     if (!m_Bitmap.IsEmpty()) return;
-    Bitmap made = m_Making.valid() ? m_Making.get() : m_Make ? m_Make() : Bitmap();
+    Made made = m_Making.valid() ? m_Making.get() : Made{m_Make ? m_Make() : Bitmap()};
     std::function<Bitmap()> make = std::move(m_Make);
-    SetBitmap(made.IsEmpty() ? Bitmap(m_Width, m_Height) : std::move(made));
+    const bool isOnGpu = m_Gpu && m_Gpu->name.Exists();
+    SetBitmap(made.picture.IsEmpty() ? Bitmap(m_Width, m_Height) : std::move(made.picture));
     m_Make = std::move(make);
+    // Only a first upload sends them.
+    if (!isOnGpu) m_Levels = std::move(made.levels);
 }
 
 void Texture::SendRows(int endRow) {
-    Bitmap rows = m_Bitmap.Cropped(0, m_FirstDirtyRow, m_Width, endRow - m_FirstDirtyRow);
-    rows.MultiplyAlpha();
     Gpu::BindTexture(Gpu::kPictureUnit, *m_Gpu);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, m_FirstDirtyRow, m_Width, rows.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                    rows.Pixels().data());
+    const int rowCount = endRow - m_FirstDirtyRow;
+    if (!m_Levels.empty()) {
+        const Pixel* first = m_Levels.front().Pixels().data() + size_t(m_FirstDirtyRow) * size_t(m_Width);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, m_FirstDirtyRow, m_Width, rowCount, GL_RGBA, GL_UNSIGNED_BYTE, first);
+    } else {
+        Bitmap rows = m_Bitmap.Cropped(0, m_FirstDirtyRow, m_Width, rowCount);
+        rows.MultiplyAlpha();
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, m_FirstDirtyRow, m_Width, rowCount, GL_RGBA, GL_UNSIGNED_BYTE,
+                        rows.Pixels().data());
+    }
     m_FirstDirtyRow = endRow;
     if (m_FirstDirtyRow < m_EndDirtyRow) return;
     m_IsSending = false;
-    m_Gpu->UpdateMipmaps();
+    if (m_Levels.size() > 1) {
+        for (size_t level = 1; level < m_Levels.size(); ++level) {
+            const Bitmap& smaller = m_Levels[level];
+            glTexSubImage2D(GL_TEXTURE_2D, int(level), 0, 0, smaller.Width(), smaller.Height(), GL_RGBA,
+                            GL_UNSIGNED_BYTE, smaller.Pixels().data());
+        }
+    } else {
+        m_Gpu->UpdateMipmaps();
+    }
+    m_Levels.clear();
     m_FirstDirtyRow = m_EndDirtyRow = 0;
     // It can be made again, and the graphics card's copy is the one in use.
     if (m_Make) m_Bitmap = {};

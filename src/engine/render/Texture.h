@@ -78,6 +78,12 @@ private:
     void MakeBitmap();
     void SendRows(int endRow);
 
+    // A picture as it was made, and what the graphics card gets of it on its first upload.
+    struct Made {
+        Bitmap picture;
+        std::vector<Bitmap> levels;
+    };
+
     int m_Width;
     int m_Height;
     TextureOptions m_Options;
@@ -86,7 +92,10 @@ private:
     std::function<void(Texture&)> m_Render;
     std::function<Progress()> m_Preparation;
     bool m_IsMadeAside = false;
-    std::future<Bitmap> m_Making;
+    std::future<Made> m_Making;
+    // For the first upload, with alpha multiplied in: the picture and, with mipmaps, its smaller levels, so that
+    // neither is worked out on the main thread when the picture is made aside.
+    std::vector<Bitmap> m_Levels;
     bool m_IsTarget = false;
     bool m_IsRendered = false;
     bool m_IsSending = false;  // its first upload is under way

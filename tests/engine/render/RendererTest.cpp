@@ -472,3 +472,28 @@ TEST_F(RendererTest, LinesAndParticlesShowAndParticlesDieOut) {
 }
 
 }  // namespace
+
+// A picture's smaller levels, made with it, look as those the graphics card makes after a patch: odd sides too.
+TEST_F(RendererTest, SmallerLevelsMadeWithThePictureMatchThoseOfTheGraphicsCard) {
+    Bitmap picture(75, 47);
+    uint32_t seed = 7;
+    for (Pixel& pixel : picture.Pixels()) {
+        seed = seed * 1664525 + 1013904223;
+        pixel = {uint8_t(seed >> 24), uint8_t(seed >> 16), uint8_t(seed >> 8), uint8_t(seed & 8 ? 255 : seed >> 11)};
+    }
+    const TexturePtr madeWith = Texture::FromBitmap(picture), patched = Texture::FromBitmap(picture);
+    patched->Upload();
+    patched->SetRegion(picture, 0, 0);
+    MeshRenderer& box = Box({0, 0, 12}, Vec3(1), Material::Unlit(kWhite, madeWith));
+    const Bitmap seen = Renderer::Capture();
+    box.materials[0] = Material::Unlit(kWhite, patched);
+    const Bitmap expected = Renderer::Capture();
+    int worst = 0, lit = 0;
+    for (size_t i = 0; i < seen.Pixels().size(); ++i) {
+        const Pixel p = seen.Pixels()[i], q = expected.Pixels()[i];
+        worst = std::max({worst, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+        lit += q.r + q.g + q.b > 0;
+    }
+    EXPECT_GT(lit, 40);
+    EXPECT_LE(worst, 2);
+}
