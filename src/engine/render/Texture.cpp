@@ -205,16 +205,13 @@ bool Texture::Prepare() {
     const bool isOnGpu = m_Gpu && m_Gpu->name.Exists();
     if (IsDrawable() || (isOnGpu && !m_IsSending && (!m_Render || m_IsRendered))) return true;
     if (!RunPreparation(false)) return false;
-    if (m_IsMadeAside && m_Make && m_Bitmap.IsEmpty() && !isOnGpu) {
+    if (m_IsMadeAside && m_Make && m_Bitmap.IsEmpty() && m_Levels.empty() && !isOnGpu) {
         if (!m_Making.valid()) {
-            m_Making = Painters::Shared().Make<Made>([make = m_Make, mipmaps = m_Options.mipmaps] {
-                Bitmap picture = make();
-                std::vector<Bitmap> levels = LevelsOf(picture, mipmaps);
-                return Made{std::move(picture), std::move(levels)};
-            });
+            m_Making = Painters::Shared().Make<std::vector<Bitmap>>(
+                [make = m_Make, mipmaps = m_Options.mipmaps] { return LevelsOf(make(), mipmaps); });
         }
         if (!TextureBudget::MustBeComplete() && !Background::IsDone(m_Making)) return false;
-        MakeBitmap();
+        TakeMadeAside();
     }
     if (!Gpu::Start()) return true;
     return TextureBudget::Spend([this] { return UploadStep(); });
@@ -234,8 +231,12 @@ GpuTexture& Texture::Upload() {
 
 Progress Texture::UploadStep() {
     const bool isOnGpu = m_Gpu && m_Gpu->name.Exists();
-    if (!m_IsTarget && !isOnGpu && m_Bitmap.IsEmpty()) {
-        MakeBitmap();
+    if (!m_IsTarget && !isOnGpu && m_Bitmap.IsEmpty() && m_Levels.empty()) {
+        if (m_Making.valid()) {
+            TakeMadeAside();
+        } else {
+            MakeBitmap();
+        }
         return Progress::More;
     }
     if (!m_Gpu) m_Gpu = std::make_unique<GpuTexture>();
@@ -247,7 +248,7 @@ Progress Texture::UploadStep() {
         const int levels = m_Options.mipmaps ? int(std::bit_width(unsigned(std::max(m_Width, m_Height)))) : 1;
         glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, m_Width, m_Height);
         // Levels worked out here must fit in one step.
-        if (!m_Render && m_Levels.empty() && m_Width * m_Height <= kPixelsABand) {
+        if (m_Levels.empty() && !m_Bitmap.IsEmpty() && m_Width * m_Height <= kPixelsABand) {
             m_Levels = LevelsOf(m_Bitmap, m_Options.mipmaps);
         }
         m_FirstDirtyRow = 0;
@@ -273,13 +274,34 @@ Progress Texture::UploadStep() {
 
 void Texture::MakeBitmap() {
     if (!m_Bitmap.IsEmpty()) return;
-    Made made = m_Making.valid() ? m_Making.get() : Made{m_Make ? m_Make() : Bitmap()};
+    if (m_Making.valid()) TakeMadeAside();
+    Bitmap made;
+    std::vector<Bitmap> levels = std::move(m_Levels);
+    if (!levels.empty()) {
+        made = levels.front();
+        made.DivideAlpha();
+    } else if (m_Make) {
+        made = m_Make();
+    }
     std::function<Bitmap()> make = std::move(m_Make);
     const bool isOnGpu = m_Gpu && m_Gpu->name.Exists();
-    SetBitmap(made.picture.IsEmpty() ? Bitmap(m_Width, m_Height) : std::move(made.picture));
+    SetBitmap(made.IsEmpty() ? Bitmap(m_Width, m_Height) : std::move(made));
     m_Make = std::move(make);
     // Only a first upload sends them.
-    if (!isOnGpu) m_Levels = std::move(made.levels);
+    if (!isOnGpu) m_Levels = std::move(levels);
+}
+
+void Texture::TakeMadeAside() {
+    std::vector<Bitmap> levels = m_Making.get();
+    if (levels.empty()) levels = LevelsOf(Bitmap(m_Width, m_Height), m_Options.mipmaps);
+    if (levels.front().Width() != m_Width || levels.front().Height() != m_Height) m_Gpu.reset();
+    m_Width = levels.front().Width();
+    m_Height = levels.front().Height();
+    m_Levels = std::move(levels);
+    m_FirstDirtyRow = 0;
+    m_EndDirtyRow = m_Height;
+    TextureBudget::Forget(*this);
+    Thumbnails::Forget(*this);
 }
 
 void Texture::SendRows(int endRow) {

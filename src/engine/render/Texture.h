@@ -75,14 +75,11 @@ private:
     bool RunPreparation(bool waits);
     // One piece of the upload: making the picture, sending a band of its rows, or rendering it.
     Progress UploadStep();
+    // The picture itself, for changing or reading it; from its levels if it was made aside.
     void MakeBitmap();
+    // Only the levels, which is all that a first upload needs.
+    void TakeMadeAside();
     void SendRows(int endRow);
-
-    // A picture as it was made, and what the graphics card gets of it on its first upload.
-    struct Made {
-        Bitmap picture;
-        std::vector<Bitmap> levels;
-    };
 
     int m_Width;
     int m_Height;
@@ -92,7 +89,7 @@ private:
     std::function<void(Texture&)> m_Render;
     std::function<Progress()> m_Preparation;
     bool m_IsMadeAside = false;
-    std::future<Made> m_Making;
+    std::future<std::vector<Bitmap>> m_Making;
     // For the first upload, with alpha multiplied in: the picture and, with mipmaps, its smaller levels, so that
     // neither is worked out on the main thread when the picture is made aside.
     std::vector<Bitmap> m_Levels;
