@@ -9,6 +9,7 @@
 
 // What a vertex shader is told about one object.
 struct MeshInstance {
+    MeshInstance() = default;
     MeshInstance(const Mat4& toWorld, Vec4 color = Vec4(1), Vec4 light = Vec4(0));
 
     Vec4 rows[3];
