@@ -63,6 +63,25 @@ private:
     std::array<size_t, kSide * kSide> m_Cells{};
 };
 
+// Room that the lists of a full view had in an earlier picture, lent to the next one, so that no frame must ask for it
+// again. A list borrows before it grows and gives back once it has served.
+template <class T>
+std::vector<T>& Spare() {
+    static auto& spare = *new std::vector<T>;
+    return spare;
+}
+
+template <class T>
+void Borrow(std::vector<T>& list) {
+    if (list.empty() && list.capacity() < Spare<T>().capacity()) list.swap(Spare<T>());
+}
+
+template <class T>
+void GiveBack(std::vector<T>& list) {
+    list.clear();
+    if (list.capacity() > Spare<T>().capacity()) list.swap(Spare<T>());
+}
+
 }  // namespace
 
 bool ScenePass::Sees(Vec3 center, float radius) const {
@@ -106,6 +125,8 @@ void ScenePass::SubmitAll() {
         return;
     }
     isGathering = true;
+    Borrow(m_Candidates);
+    Borrow(m_Occluders);
     JointedRenderer::PoseAllFor(*this);
 
     // Several runs a thread, so that one that meets the slower drawables holds up no other. The thousands of drawables
@@ -189,28 +210,46 @@ ScenePass::Placed ScenePass::Place(const Candidate& candidate) const {
     placed.pixelsAcross = 2 * m_Viewpoint.RadiusInPixels(center, placed.radius);
     placed.isMirrored = IsMirrored(toWorld);
     placed.instance = MeshInstance(toWorld, Rgba(options.tint), m_Lighting.PlaceLight(center));
+
+    const size_t parts = mesh->SubMeshes().size(), slots = std::max(parts, materials.size());
+    placed.slotCount = slots > Placed::kMostSlots ? -1 : 0;
+    for (size_t slot = 0; slot < slots && placed.slotCount >= 0; ++slot) {
+        const auto subMesh = static_cast<uint32_t>(std::min(slot, parts - 1));
+        const Material* material = MaterialOf(materials, slot);
+        if (!material || mesh->SubMeshes()[subMesh].indexCount == 0) continue;
+        placed.slots[placed.slotCount++] = {material, subMesh, material->IsBlended()};
+    }
     return placed;
 }
 
 void ScenePass::Queue(const Candidate& candidate, const Placed& placed) {
     const auto& [mesh, materials, toWorld, options, center, half] = candidate;
-    const auto& [footprint, distance, radius, pixelsAcross, isShown, isOnTop, isMirrored, instance] = placed;
+    const auto& [footprint, distance, radius, pixelsAcross, isShown, isOnTop, isMirrored, instance, slots, slotCount] =
+        placed;
     MeshKey key{
         .mesh = mesh, .isOnTop = isOnTop, .isLarge = m_Lighting.map && radius > kSmallRadius, .isMirrored = isMirrored};
     if (options.outline > 0 && drawOutlines) m_Outlines.push_back({key, instance, options.outline});
 
-    const size_t parts = mesh->SubMeshes().size();
-    for (size_t slot = 0; slot < std::max(parts, materials.size()); ++slot) {
-        key.subMesh = static_cast<uint32_t>(std::min(slot, parts - 1));
-        key.material = MaterialOf(materials, slot);
-        if (!key.material || mesh->SubMeshes()[key.subMesh].indexCount == 0) continue;
-        if (key.material->IsBlended()) {
+    const auto add = [&](const Placed::Slot& slot) {
+        key.subMesh = slot.subMesh;
+        key.material = slot.material;
+        if (slot.isBlended) {
             m_Blended.push_back({distance + (key.material->decal ? kDecalFirst : 0), key.isOnTop, footprint,
                                  BlendedMesh{key, instance}});
         } else {
             // By the far side, so that a room comes after what stands in it.
             m_Opaque.Add(key, instance, key.isOnTop ? 0 : distance + radius, pixelsAcross);
         }
+    };
+    if (slotCount >= 0) {
+        for (int slot = 0; slot < slotCount; ++slot) add(slots[slot]);
+        return;
+    }
+    const size_t parts = mesh->SubMeshes().size();
+    for (size_t slot = 0; slot < std::max(parts, materials.size()); ++slot) {
+        const auto subMesh = static_cast<uint32_t>(std::min(slot, parts - 1));
+        const Material* material = MaterialOf(materials, slot);
+        if (material && mesh->SubMeshes()[subMesh].indexCount > 0) add({material, subMesh, material->IsBlended()});
     }
 }
 
@@ -236,7 +275,7 @@ void ScenePass::Add(const DrawList& list, const Mat4& toWorld, const WorldDrawOp
 
 void ScenePass::Prepare() {
     m_Occlusion.AddAll(m_Occluders);
-    m_Occluders = {};
+    GiveBack(m_Occluders);
     std::erase_if(m_Blended, [&](const Blended& list) { return !list.isOnTop && m_Occlusion.Hides(list.footprint); });
     // Kept from frame to frame, so that its room is not asked for again.
     static std::vector<Placed>& placed = *new std::vector<Placed>;
@@ -250,6 +289,7 @@ void ScenePass::Prepare() {
     for (size_t i = 0; i < count; ++i) {
         if (placed[i].isShown) Queue(m_Candidates[i], placed[i]);
     }
+    GiveBack(m_Candidates);
 
     const auto upload = [](const MeshKey& key) {
         if (key.material->texture) key.material->texture->Upload();

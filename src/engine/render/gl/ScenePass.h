@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -88,10 +89,20 @@ private:
     bool IsOnTop(const Node* node, Vec3 center) const;
     // What a candidate needs to be queued that depends on nothing else, found on helper threads.
     struct Placed {
+        // A sub-mesh and its material; most meshes have one or two.
+        struct Slot {
+            const Material* material;
+            uint32_t subMesh;
+            bool isBlended;
+        };
+        static constexpr size_t kMostSlots = 2;
+
         Footprint footprint;
         float distance, radius, pixelsAcross;
         bool isShown, isOnTop, isMirrored;
         MeshInstance instance;
+        std::array<Slot, kMostSlots> slots;
+        int slotCount;  // -1 where there are more
     };
     Placed Place(const Candidate& candidate) const;
     void Queue(const Candidate& candidate, const Placed& placed);
