@@ -23,7 +23,8 @@ public:
     int Count() const { return m_Count; }
 
     void Run(int parts, const std::function<void(int)>& work) {
-        if (m_Count == 0 || parts <= 1) {
+        // One loop at a time: another thread's, or one within the work, runs on its own thread alone.
+        if (m_Count == 0 || parts <= 1 || m_IsRunning.exchange(true)) {
             for (int part = 0; part < parts; ++part) work(part);
             return;
         }
@@ -41,6 +42,7 @@ public:
         std::unique_lock lock(m_Mutex);
         m_Done.wait(lock, [this] { return m_Busy == 0; });
         m_Work = nullptr;
+        m_IsRunning = false;
     }
 
 private:
@@ -75,6 +77,7 @@ private:
     int m_Busy = 0;
     unsigned m_Round = 0;
     std::atomic<int> m_Next{0};
+    std::atomic<bool> m_IsRunning{false};
 };
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace Parallel {
 int Threads();
 
 /// Runs `work(part)` for every part below `parts`, each once, on this thread and the helpers, and returns when all
-/// are done. Not from inside such work.
+/// are done. While the helpers are busy, another loop runs on its caller's thread alone.
 void Run(int parts, const std::function<void(int part)>& work);
 
 }  // namespace Parallel
