@@ -10,7 +10,7 @@ namespace {
 
 // A frame's loops are short and the renderer's own threads wait for the main one meanwhile: a few helpers pay, more
 // only crowd the machine.
-constexpr int kMostHelpers = 3;
+constexpr int kMostHelpers = 5;
 
 class Helpers {
 public:
