@@ -6,6 +6,8 @@
 #include <mutex>
 #include <thread>
 
+#include <unistd.h>
+
 namespace {
 
 // A frame's loops are short and the renderer's own threads wait for the main one meanwhile: a few helpers pay, more
@@ -14,10 +16,16 @@ constexpr int kMostHelpers = 5;
 
 class Helpers {
 public:
-    // Never destroyed: the threads outlive any static.
+    // Never destroyed: the threads outlive any static. A process made by fork has none of its parent's threads, and
+    // so gets helpers of its own.
     static Helpers& Shared() {
-        static Helpers& helpers = *new Helpers;
-        return helpers;
+        static Helpers* helpers = nullptr;
+        static pid_t owner = 0;
+        if (!helpers || owner != getpid()) {
+            helpers = new Helpers;
+            owner = getpid();
+        }
+        return *helpers;
     }
 
     int Count() const { return m_Count; }
