@@ -10,6 +10,10 @@ class Drawable : public Component {
 public:
     // Called for each view that is really drawn, and never otherwise: do all the work of showing here.
     virtual void Submit(RenderView& view) = 0;
+    // The same from a helper thread, beside other drawables (see Parallel.h): it may only read what does not change
+    // meanwhile, its node's pose, mesh and materials, and add meshes to the view. Says false, having added nothing,
+    // where it must submit on the main thread after all, which is what a drawable does unless it says otherwise.
+    virtual bool SubmitAside(RenderView&) { return false; }
     // The same for the sun's view.
     virtual void SubmitShadow(RenderView&) {}
     // Asks the processor's cache for what Submit will read, a few drawables ahead of it: at the first stage what the

@@ -1,5 +1,7 @@
 #include "engine/render/JointedRenderer.h"
 
+#include "engine/core/Parallel.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -9,6 +11,24 @@
 
 JointedRenderer::JointedRenderer(MaterialPtr material, Vec3 centre, float reach)
     : MeshRenderer(nullptr, std::move(material)), m_Centre(centre), m_Reach(reach) {}
+
+namespace {
+
+std::vector<JointedRenderer*> g_Enabled;
+
+}  // namespace
+
+JointedRenderer::~JointedRenderer() { WhenDisabled(); }
+
+void JointedRenderer::WhenEnabled() {
+    MeshRenderer::WhenEnabled();
+    if (!std::exchange(m_IsListed, true)) g_Enabled.push_back(this);
+}
+
+void JointedRenderer::WhenDisabled() {
+    MeshRenderer::WhenDisabled();
+    if (std::exchange(m_IsListed, false)) std::erase(g_Enabled, this);
+}
 
 void JointedRenderer::AddPart(Node& node, PieceMaker make) { m_Parts.push_back({node, std::move(make)}); }
 
@@ -25,12 +45,38 @@ Vec3 JointedRenderer::Blended(Vec3 position, int joint) const {
     return blended;
 }
 
+bool JointedRenderer::IsFarFrom(const RenderView& view) const {
+    return Distance(GetNode().ToWorld(m_Centre), view.Eye()) > farDistance * Renderer::Quality().detailRange;
+}
+
 void JointedRenderer::Submit(RenderView& view) {
     const Vec3 centre = GetNode().ToWorld(m_Centre);
     if (!view.Sees(centre, m_Reach * GetNode().WorldScale().y)) return;
-    m_IsFar = Distance(centre, view.Eye()) > farDistance * Renderer::Quality().detailRange;
+    m_IsFar = IsFarFrom(view);
     Pose();
     MeshRenderer::Submit(view);
+}
+
+// What each body needs is found here, where joints may bring their poses up to date; only the vertices are posed
+// aside, and handed over here again.
+void JointedRenderer::PoseAllFor(const RenderView& view) {
+    static std::vector<JointedRenderer*>& posing = *new std::vector<JointedRenderer*>;
+    static std::vector<std::vector<Vertex>>& posed = *new std::vector<std::vector<Vertex>>;
+    posing.clear();
+    for (JointedRenderer* body : g_Enabled) {
+        const Node& node = body->GetNode();
+        if (!view.Sees(node.ToWorld(body->m_Centre), body->m_Reach * node.WorldScale().y)) continue;
+        body->m_IsFar = body->IsFarFrom(view);
+        if (body->IsPoseStale()) posing.push_back(body);
+    }
+    // The room is made here, as memory that a helper asks for stays with that helper.
+    if (posed.size() < posing.size()) posed.resize(posing.size());
+    for (size_t body = 0; body < posing.size(); ++body) posed[body].reserve(posing[body]->mesh->Vertices().size());
+    Parallel::Run(int(posing.size()), [&](int body) { posing[body]->PoseInto(posed[body]); });
+    for (size_t body = 0; body < posing.size(); ++body) {
+        posing[body]->mesh->Reshape(std::move(posed[body]));
+        posed[body] = {};
+    }
 }
 
 // Tells whether other parts are shown now.
@@ -78,20 +124,35 @@ JointedRenderer::Joined& JointedRenderer::Shown() {
 }
 
 void JointedRenderer::Pose() {
+    if (!IsPoseStale()) return;
+    std::vector<Vertex> posed;
+    PoseInto(posed);
+    mesh->Reshape(std::move(posed));
+}
+
+bool JointedRenderer::IsPoseStale() {
     if (RefreshParts()) JoinParts();
     Joined& shown = Shown();
     mesh = shown.mesh;
     unsigned version = m_ShapeVersion;
     for (const Ref<Node>& joint : joints) version += joint->PoseVersion();
-    if (!mesh || (shown.isPosed && shown.posedVersion == version)) return;
+    if (!mesh || (shown.isPosed && shown.posedVersion == version)) return false;
     shown.isPosed = true;
     shown.posedVersion = version;
 
     const Mat4 fromWorld = glm::inverse(GetNode().WorldMatrix());
-    std::vector<Vertex> posed = mesh->Vertices();
+    m_Places.clear();
+    for (const Piece& piece : shown.pieces) m_Places.push_back(fromWorld * joints[piece.joint]->WorldMatrix());
+    return true;
+}
+
+void JointedRenderer::PoseInto(std::vector<Vertex>& posed) const {
+    const Joined& shown = mesh == m_Far.mesh ? m_Far : m_Near;
+    posed.assign(mesh->Vertices().begin(), mesh->Vertices().end());
     auto out = posed.begin();
-    for (const Piece& piece : shown.pieces) {
-        const Mat4 place = fromWorld * joints[piece.joint]->WorldMatrix();
+    for (size_t i = 0; i < shown.pieces.size(); ++i) {
+        const Piece& piece = shown.pieces[i];
+        const Mat4& place = m_Places[i];
         const glm::mat3 turn(place);
         for (const Vertex& vertex : piece.mesh->Vertices()) {
             out->position = turn * Blended(vertex.position, piece.joint) + Vec3(place[3]);
@@ -99,5 +160,4 @@ void JointedRenderer::Pose() {
             ++out;
         }
     }
-    mesh->Reshape(std::move(posed));
 }

@@ -38,7 +38,15 @@ public:
     void SetBlendshapeWeight(int index, float weight);
     // Brings `mesh` up to date, for whoever reads it.
     void Pose();
+    // Poses every body that the view may see, the vertices on helper threads, so that each one's Submit finds it
+    // posed already.
+    static void PoseAllFor(const RenderView& view);
     void Submit(RenderView& view) override;
+    // Poses on the main thread.
+    bool SubmitAside(RenderView&) override { return false; }
+    ~JointedRenderer() override;
+    void WhenEnabled() override;
+    void WhenDisabled() override;
 
     std::vector<Ref<Node>> joints;
 
@@ -62,6 +70,11 @@ private:
     void JoinParts();
     static void Join(Joined& joined);
     Joined& Shown();
+    // Whether the vertices must be posed again; if so, says where each piece stands.
+    bool IsPoseStale();
+    // Only reads, so that several bodies may be posed at once, and writes into room that is made already.
+    void PoseInto(std::vector<Vertex>& posed) const;
+    bool IsFarFrom(const RenderView& view) const;
     Vec3 Blended(Vec3 position, int joint) const;
 
     Vec3 m_Centre;
@@ -71,4 +84,6 @@ private:
     bool m_IsFar = false;
     std::vector<Blendshape> m_Blendshapes;
     unsigned m_ShapeVersion = 0;
+    std::vector<Mat4> m_Places;  // of each shown piece, in the body's own space
+    bool m_IsListed = false;
 };

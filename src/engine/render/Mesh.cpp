@@ -103,14 +103,24 @@ void Mesh::Reshape(std::vector<Vertex> vertices) {
     m_IsReshaped = true;
 }
 
+int Mesh::FacingSlot(Vec3 eye) const {
+    const glm::bvec3 isBeyond = glm::greaterThan(eye, m_Bounds.Center());
+    return int(isBeyond.x) | int(isBeyond.y) << 1 | int(isBeyond.z) << 2;
+}
+
+Mesh* Mesh::MadeFacingFrom(Vec3 eye) {
+    if (m_IsReshaped) return this;
+    return m_Facing[FacingSlot(eye)].get();
+}
+
 Mesh& Mesh::FacingFrom(Vec3 eye) {
     if (m_IsReshaped) return *this;
     const Vec3 centre = m_Bounds.Center();
-    const glm::bvec3 isBeyond = glm::greaterThan(eye, centre);
-    MeshPtr& facing = m_Facing[int(isBeyond.x) | int(isBeyond.y) << 1 | int(isBeyond.z) << 2];
+    const int slot = FacingSlot(eye);
+    MeshPtr& facing = m_Facing[slot];
     if (facing) return *facing;
 
-    const Vec3 side = glm::mix(Vec3(-1), Vec3(1), isBeyond);
+    const Vec3 side(slot & 1 ? 1 : -1, slot & 2 ? 1 : -1, slot & 4 ? 1 : -1);
     std::vector<uint32_t> indices;
     std::vector<SubMesh> parts;
     for (const SubMesh& part : m_SubMeshes) {

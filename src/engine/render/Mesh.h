@@ -74,6 +74,8 @@ public:
     // Without the triangles that face away from every eye on that side of the centre along all three axes, so that
     // what culling would drop is never sent. `eye` is in the mesh's own space. A reshaped mesh comes whole.
     Mesh& FacingFrom(Vec3 eye);
+    // The same where it is made already, and otherwise null: for a thread that may only read the mesh.
+    Mesh* MadeFacingFrom(Vec3 eye);
     // A plainer copy for afar: the corners within one cube of that side meet at their average, and the triangles that
     // this flattens are left out. Small details, thinner than a cube, vanish.
     MeshPtr Coarsened(float cube) const;
@@ -86,6 +88,8 @@ private:
     std::vector<SubMesh> m_SubMeshes;
     MeshBounds m_Bounds;
     uint64_t m_Version;
+    int FacingSlot(Vec3 eye) const;
+
     MeshPtr m_Hull;
     std::array<MeshPtr, 8> m_Facing;
     std::optional<std::vector<BroadTriangle>> m_BroadTriangles;

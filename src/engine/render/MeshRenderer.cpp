@@ -29,7 +29,9 @@ MeshBounds MeshRenderer::WorldBounds() const {
     return mesh ? mesh->Bounds().Transformed(GetNode().WorldMatrix()) : MeshBounds();
 }
 
-void MeshRenderer::Submit(RenderView& view) { Submit(view, true); }
+void MeshRenderer::Submit(RenderView& view) { Submit(view, true, true); }
+
+bool MeshRenderer::SubmitAside(RenderView& view) { return Submit(view, true, false); }
 
 void MeshRenderer::Prefetch(int stage) const {
     Drawable::Prefetch(stage);
@@ -42,14 +44,15 @@ void MeshRenderer::Prefetch(int stage) const {
 }
 
 void MeshRenderer::SubmitShadow(RenderView& view) {
-    if (castShadow) Submit(view, false);
+    if (castShadow) Submit(view, false, true);
 }
 
-void MeshRenderer::Submit(RenderView& view, bool isFromEye) {
-    if (!mesh) return;
+bool MeshRenderer::Submit(RenderView& view, bool isFromEye, bool mayMake) {
+    if (!mesh) return true;
+    if (!mayMake && !GetNode().IsPoseFresh()) return false;
     const Mat4& toWorld = GetNode().WorldMatrix();
     const float distance = Distance(Vec3(toWorld * Vec4(mesh->Bounds().Center(), 1)), view.Eye());
-    if (maxDistance > 0 && distance > maxDistance) return;
+    if (maxDistance > 0 && distance > maxDistance) return true;
 
     const float materialOutline = !materials.empty() && materials.front() ? materials.front()->outline : 0;
     const float outlineWidth = std::max(outline, materialOutline);
@@ -57,7 +60,10 @@ void MeshRenderer::Submit(RenderView& view, bool isFromEye) {
     const bool isOneSided = std::ranges::none_of(materials, [](const MaterialPtr& m) { return m && m->twoSided; });
     const glm::mat3 turn(toWorld);
     if (dropsHiddenFaces && isFromEye && outlineWidth == 0 && isOneSided && glm::determinant(turn) > 0) {
-        shown = &shown->FacingFrom(glm::inverse(turn) * (view.Eye() - Vec3(toWorld[3])));
+        const Vec3 eye = glm::inverse(turn) * (view.Eye() - Vec3(toWorld[3]));
+        shown = mayMake ? &shown->FacingFrom(eye) : shown->MadeFacingFrom(eye);
+        if (!shown) return false;
     }
     view.Add(*shown, materials, toWorld, {&GetNode(), tint, outlineWidth});
+    return true;
 }

@@ -21,6 +21,7 @@ public:
 
     MeshBounds WorldBounds() const;
     void Submit(RenderView& view) override;
+    bool SubmitAside(RenderView& view) override;
     void SubmitShadow(RenderView& view) override;
     void Prefetch(int stage) const override;
 
@@ -36,7 +37,8 @@ public:
     bool dropsHiddenFaces = true;
 
 private:
-    void Submit(RenderView& view, bool isFromEye);
+    // Says false where `mayMake` is not set and the pose or a mesh would have to be made first.
+    bool Submit(RenderView& view, bool isFromEye, bool mayMake);
 
     MaterialPtr m_OwnMaterial;
 };

@@ -5,6 +5,7 @@
 class Bitmap;
 class Camera;
 class DrawList;
+class Drawable;
 class Light;
 class LineRenderer;
 class Material;

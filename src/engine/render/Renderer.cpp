@@ -47,17 +47,7 @@ ScenePass PrepareView(const Camera& camera, const Destination& destination) {
     pass.mergesSmallThings = true;
     pass.leavesOutUnready = true;
     pass.mipLimit = g_Quality.mipLimit;
-    // By index: a drawable may switch others on as it lays itself out. The thousands of drawables in a full shop
-    // cost more in waiting for memory than in working, so each asks for what it will read a few turns ahead, and for
-    // what that points to a few turns later.
-    const std::vector<Drawable*>& all = Drawable::All();
-    constexpr size_t kAhead = 8;
-    for (size_t i = 0; i < all.size(); ++i) {
-        if (i + 3 * kAhead < all.size()) __builtin_prefetch(all[i + 3 * kAhead]);
-        if (i + 2 * kAhead < all.size()) all[i + 2 * kAhead]->Prefetch(0);
-        if (i + kAhead < all.size()) all[i + kAhead]->Prefetch(1);
-        all[i]->Submit(pass);
-    }
+    pass.SubmitAll();
     pass.Prepare();
     return pass;
 }

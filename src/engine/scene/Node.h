@@ -77,6 +77,8 @@ public:
     Vec3 Up() const { return Rotation() * kUp; }
     Vec3 ToWorld(Vec3 localPoint) const { return Vec3(WorldMatrix() * Vec4(localPoint, 1)); }
     Vec3 ToLocal(Vec3 worldPoint) const;
+    /// Whether WorldMatrix would only read, as a thread beside the main one must.
+    bool IsPoseFresh() const { return !m_IsPoseStale; }
     /// Changes whenever the world pose has, for whoever caches something made from it.
     unsigned PoseVersion() const;
     /// Brings the pose into the cache ahead of a loop that reads it.

@@ -105,6 +105,37 @@ TEST_F(RendererTest, EqualGoodsShareOneCallAndUnseenOnesCostNothing) {
     EXPECT_EQ(Renderer::LastFrame().triangles, 600);
 }
 
+// Enough of them that several threads share the work, and each change comes in the frame after it is made.
+TEST_F(RendererTest, AmongManyThingsWhatMovedChangedOrHidShowsSoInTheNextFrame) {
+    std::vector<MeshRenderer*> boxes;
+    for (int i = 0; i < 300; ++i) {
+        boxes.push_back(
+            &Box({float(i % 20) * 0.2f - 2, float(i / 20) * 0.2f - 1.5f, 4}, Vec3(0.15f), Material::Unlit(kWhite)));
+    }
+    const Vec3 gap(0.1f, 0, 4), moved(0, -1.5f, 4), repainted(0.2f, -1.5f, 4), tinted(0.4f, -1.5f, 4),
+        hidden(0.6f, -1.5f, 4), emptied(0.8f, -1.5f, 4), still(1, -1.5f, 4);
+    EXPECT_EQ(Seen(gap), kBlack);
+    EXPECT_EQ(Seen(moved), kWhite);
+
+    boxes[10]->GetNode().SetLocalPosition(gap);
+    boxes[11]->SetMaterial(Material::Unlit(kRed));
+    boxes[12]->tint = kBlue;
+    boxes[13]->GetNode().SetActive(false);
+    boxes[14]->mesh = nullptr;
+    EXPECT_EQ(Seen(gap), kWhite);
+    EXPECT_EQ(Seen(moved), kBlack);
+    EXPECT_EQ(Seen(repainted), kRed);
+    EXPECT_EQ(Seen(tinted), kBlue);
+    EXPECT_EQ(Seen(hidden), kBlack);
+    EXPECT_EQ(Seen(emptied), kBlack);
+    EXPECT_EQ(Seen(still), kWhite);
+
+    // From a side that the boxes have not been seen from.
+    m_Camera.GetNode().SetPosition({1.5f, -0.5f, 0.5f});
+    EXPECT_EQ(Seen(still), kWhite);
+    EXPECT_EQ(Seen(gap), kWhite);
+}
+
 TEST_F(RendererTest, LeavingOutTheFacesThatFaceAwayChangesNoPixel) {
     m_Camera.GetNode().SetPose({0.3f, 0.2f, 0}, Euler(5, 10, 0));
     std::vector<MeshRenderer*> boxes;

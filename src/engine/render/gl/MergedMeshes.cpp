@@ -129,9 +129,12 @@ std::vector<MergedMeshes::Shared> MergedMeshes::Extract(std::vector<MeshBatch>& 
     }
 
     std::vector<Shared> merged;
+    // The signature of a merge that stands as before is thrown away, and its room serves the next.
+    static std::vector<uint8_t>& scratch = *new std::vector<uint8_t>;
     for (const Group& group : groups) {
         std::vector<Place> places;
-        std::vector<uint8_t> signature = SignatureOf(group.parts, places);
+        std::vector<uint8_t> signature = std::move(scratch);
+        SignatureOf(group.parts, places, signature);
         auto same = std::ranges::find_if(recent, [&](const Recent& made) {
             return CanShareCall(made.merged->m_Look, group.look) && made.merged->m_Signature == signature;
         });
@@ -158,6 +161,7 @@ std::vector<MergedMeshes::Shared> MergedMeshes::Extract(std::vector<MeshBatch>& 
         }
         same->lastUse = use;
         merged.push_back(same->merged);
+        if (signature.capacity() > scratch.capacity()) scratch = std::move(signature);
     }
     std::erase_if(recent, [&](const Recent& made) { return use - made.lastUse >= kUsesKept; });
 
@@ -166,8 +170,8 @@ std::vector<MergedMeshes::Shared> MergedMeshes::Extract(std::vector<MeshBatch>& 
     return merged;
 }
 
-std::vector<uint8_t> MergedMeshes::SignatureOf(std::span<const Part> parts, std::vector<Place>& places) {
-    std::vector<uint8_t> bytes;
+void MergedMeshes::SignatureOf(std::span<const Part> parts, std::vector<Place>& places, std::vector<uint8_t>& bytes) {
+    bytes.clear();
     uint32_t vertices = 0, indices = 0;
     for (const auto& [batch, picture] : parts) {
         const MeshKey& key = batch->key;
@@ -187,7 +191,6 @@ std::vector<uint8_t> MergedMeshes::SignatureOf(std::span<const Part> parts, std:
         indices += place.indexCount;
         places.push_back(place);
     }
-    return bytes;
 }
 
 bool MergedMeshes::HasLayout(std::span<const Place> places) const {

@@ -45,7 +45,7 @@ private:
         void Add(size_t from, size_t count);
     };
 
-    static std::vector<uint8_t> SignatureOf(std::span<const Part> parts, std::vector<Place>& places);
+    static void SignatureOf(std::span<const Part> parts, std::vector<Place>& places, std::vector<uint8_t>& bytes);
     // Whether the same parts, though some stand elsewhere, would fill the same vertices and indices.
     bool HasLayout(std::span<const Place> places) const;
     // Makes again the parts that differ from those of the signature, in place.

@@ -5,6 +5,14 @@
 namespace {
 
 constexpr GLuint kFirstInstanceAttribute = 4;
+// As many as a full view has batches.
+constexpr size_t kMostSpareLists = 1000;
+
+// Never destroyed, as batches may outlive any static.
+std::vector<std::vector<MeshInstance>>& SpareLists() {
+    static auto& lists = *new std::vector<std::vector<MeshInstance>>;
+    return lists;
+}
 
 }  // namespace
 
@@ -16,9 +24,33 @@ size_t MeshBatches::Hash::operator()(const MeshKey& key) const {
     return std::hash<const void*>()(key.mesh) * 31 + std::hash<const void*>()(key.material) + key.subMesh;
 }
 
+MeshBatches::~MeshBatches() {
+    std::vector<std::vector<MeshInstance>>& spare = SpareLists();
+    for (MeshBatch& batch : m_Batches) {
+        if (spare.size() == kMostSpareLists) break;
+        batch.instances.clear();
+        spare.push_back(std::move(batch.instances));
+    }
+}
+
 void MeshBatches::Add(const MeshKey& key, const MeshInstance& instance, float depth, float pixelsAcross) {
+    if (m_Last < m_Batches.size() && m_Batches[m_Last].key == key) {
+        MeshBatch& batch = m_Batches[m_Last];
+        batch.depth = std::min(batch.depth, depth);
+        batch.widestPixels = std::max(batch.widestPixels, pixelsAcross);
+        batch.instances.push_back(instance);
+        return;
+    }
     const auto [place, isNew] = m_Places.try_emplace(key, m_Batches.size());
-    if (isNew) m_Batches.push_back({key, depth});
+    m_Last = place->second;
+    if (isNew) {
+        m_Batches.push_back({key, depth});
+        std::vector<std::vector<MeshInstance>>& spare = SpareLists();
+        if (!spare.empty()) {
+            m_Batches.back().instances = std::move(spare.back());
+            spare.pop_back();
+        }
+    }
     MeshBatch& batch = m_Batches[place->second];
     batch.depth = std::min(batch.depth, depth);
     batch.widestPixels = std::max(batch.widestPixels, pixelsAcross);
@@ -26,6 +58,7 @@ void MeshBatches::Add(const MeshKey& key, const MeshInstance& instance, float de
 }
 
 std::vector<MeshBatch>& MeshBatches::NearestFirst() {
+    m_Last = SIZE_MAX;
     std::ranges::stable_sort(m_Batches, {}, &MeshBatch::depth);
     return m_Batches;
 }

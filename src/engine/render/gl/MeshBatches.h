@@ -9,6 +9,7 @@
 
 // What a vertex shader is told about one object.
 struct MeshInstance {
+    MeshInstance() = default;
     MeshInstance(const Mat4& toWorld, Vec4 color = Vec4(1), Vec4 light = Vec4(0));
 
     Vec4 rows[3];
@@ -41,6 +42,12 @@ struct MeshBatch {
 // Sorts objects into batches as they come.
 class MeshBatches {
 public:
+    MeshBatches() = default;
+    MeshBatches(MeshBatches&&) = default;
+    MeshBatches& operator=(MeshBatches&&) = default;
+    // Gives the room of its lists to the batches of a later picture.
+    ~MeshBatches();
+
     void Add(const MeshKey& key, const MeshInstance& instance, float depth, float pixelsAcross = 0);
     // So that what is hidden is rejected before it is shaded. Nothing can be added afterwards.
     std::vector<MeshBatch>& NearestFirst();
@@ -52,6 +59,7 @@ private:
 
     std::vector<MeshBatch> m_Batches;
     std::unordered_map<MeshKey, size_t, Hash> m_Places;
+    size_t m_Last = SIZE_MAX;  // the batch added to last, as neighbours are often alike
 };
 
 // With the program and the state that are current.

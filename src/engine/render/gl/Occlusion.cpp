@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Parallel.h"
 #include "engine/render/Material.h"
 
 namespace {
@@ -13,20 +14,48 @@ constexpr float kDepthMargin = 0.02f;
 }  // namespace
 
 void Occlusion::Add(Mesh& mesh, std::span<const MaterialPtr> materials, const Mat4& toClip, bool showsClockwise) {
+    mesh.BroadTriangles();
+    Add({&mesh, materials, toClip, showsClockwise}, m_Nearness);
+}
+
+void Occlusion::AddAll(std::span<const Occluder> occluders) {
+    // Below this many the helpers would cost more than they save.
+    constexpr size_t kFewest = 32;
+    if (occluders.size() < kFewest) {
+        for (const Occluder& occluder : occluders)
+            Add(*occluder.mesh, occluder.materials, occluder.toClip, occluder.showsClockwise);
+        return;
+    }
+    for (const Occluder& occluder : occluders) occluder.mesh->BroadTriangles();  // made once, here
+    const int parts = Parallel::Threads();
+    static std::vector<std::vector<float>>& pictures = *new std::vector<std::vector<float>>;
+    pictures.resize(parts - 1);
+    for (std::vector<float>& picture : pictures) picture.assign(kWidth * kHeight, 0.0f);
+    Parallel::Run(parts, [&](int part) {
+        const std::span<float> nearness = part == 0 ? std::span(m_Nearness) : std::span(pictures[part - 1]);
+        for (size_t i = part; i < occluders.size(); i += parts) Add(occluders[i], nearness);
+    });
+    for (const std::vector<float>& picture : pictures) {
+        for (size_t cell = 0; cell < m_Nearness.size(); ++cell)
+            m_Nearness[cell] = std::max(m_Nearness[cell], picture[cell]);
+    }
+}
+
+void Occlusion::Add(const Occluder& occluder, std::span<float> nearness) {
     // To cells, and not yet divided by the distance in z.
     const auto project = [&](Vec3 position) {
-        const Vec4 clip = toClip * Vec4(position, 1);
+        const Vec4 clip = occluder.toClip * Vec4(position, 1);
         return Vec3((clip.x + clip.w) * (kWidth / 2), (clip.y + clip.w) * (kHeight / 2), clip.w);
     };
-    for (const BroadTriangle& triangle : mesh.BroadTriangles()) {
-        if (!IsOpaque(MaterialOf(materials, triangle.subMesh))) continue;
-        Fill(project(triangle.a), project(triangle.b), project(triangle.c), showsClockwise);
+    for (const BroadTriangle& triangle : occluder.mesh->BroadTriangles()) {
+        if (!IsOpaque(MaterialOf(occluder.materials, triangle.subMesh))) continue;
+        Fill(project(triangle.a), project(triangle.b), project(triangle.c), occluder.showsClockwise, nearness);
     }
 }
 
 // Works on undivided coordinates, so a wall that runs past the eye needs no clipping: each corner's weight is linear
 // across the picture, and the three add up to the nearness.
-void Occlusion::Fill(Vec3 a, Vec3 b, Vec3 c, bool showsClockwise) {
+void Occlusion::Fill(Vec3 a, Vec3 b, Vec3 c, bool showsClockwise, std::span<float> nearnessOfCells) {
     const float winding = glm::dot(a, glm::cross(b, c));
     if (!std::isnormal(winding) || (winding < 0) != showsClockwise || std::max({a.z, b.z, c.z}) <= 0) return;
     const std::array weights{glm::cross(b, c) / winding, glm::cross(c, a) / winding, glm::cross(a, b) / winding};
@@ -50,7 +79,7 @@ void Occlusion::Fill(Vec3 a, Vec3 b, Vec3 c, bool showsClockwise) {
         }
         if (left >= right) continue;
 
-        float* cells = &m_Nearness[row * kWidth];
+        float* cells = &nearnessOfCells[row * kWidth];
         const float atFirstCell = nearness.x * 0.5f + nearness.y * y + nearness.z;
         // A little overlap, or rounding would open cracks between neighbours.
         for (int x = int(left + 0.49f), end = int(right + 0.51f); x < end; ++x) {

@@ -8,15 +8,26 @@
 // and the street behind a wall are never sent to be drawn.
 class Occlusion {
 public:
+    struct Occluder {
+        Mesh* mesh;
+        std::span<const MaterialPtr> materials;
+        Mat4 toClip;
+        bool showsClockwise;
+    };
+
     // Draws the mesh's broad triangles, where their material is opaque.
     void Add(Mesh& mesh, std::span<const MaterialPtr> materials, const Mat4& toClip, bool showsClockwise);
+    // The same for many, shared with helper threads that each draw into a picture of their own, which are then laid
+    // over each other: the nearest wins whatever the order.
+    void AddAll(std::span<const Occluder> occluders);
     bool Hides(const Footprint& footprint) const;
 
 private:
     static constexpr int kWidth = 192;
     static constexpr int kHeight = 108;
 
-    void Fill(Vec3 a, Vec3 b, Vec3 c, bool showsClockwise);
+    static void Add(const Occluder& occluder, std::span<float> nearness);
+    static void Fill(Vec3 a, Vec3 b, Vec3 c, bool showsClockwise, std::span<float> nearness);
 
     std::vector<float> m_Nearness = std::vector<float>(kWidth * kHeight, 0.0f);  // one over the distance
 };

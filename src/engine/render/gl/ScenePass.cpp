@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/Parallel.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Environment.h"
+#include "engine/render/JointedRenderer.h"
 #include "engine/render/gl/SkyPass.h"
 #include "engine/render/gl/Thumbnails.h"
 
@@ -61,6 +63,25 @@ private:
     std::array<size_t, kSide * kSide> m_Cells{};
 };
 
+// Room that the lists of a full view had in an earlier picture, lent to the next one, so that no frame must ask for it
+// again. A list borrows before it grows and gives back once it has served.
+template <class T>
+std::vector<T>& Spare() {
+    static auto& spare = *new std::vector<T>;
+    return spare;
+}
+
+template <class T>
+void Borrow(std::vector<T>& list) {
+    if (list.empty() && list.capacity() < Spare<T>().capacity()) list.swap(Spare<T>());
+}
+
+template <class T>
+void GiveBack(std::vector<T>& list) {
+    list.clear();
+    if (list.capacity() > Spare<T>().capacity()) list.swap(Spare<T>());
+}
+
 }  // namespace
 
 bool ScenePass::Sees(Vec3 center, float radius) const {
@@ -72,49 +93,163 @@ bool ScenePass::IsOnTop(const Node* node, Vec3 center) const {
     return node && Distance(center, Eye()) < kOnTopReach && DrawOnTop::Covers(*node);
 }
 
-void ScenePass::Add(Mesh& mesh, std::span<const MaterialPtr> materials, const Mat4& toWorld,
-                    const MeshDrawOptions& options) {
-    const MeshBounds bounds = mesh.Bounds().Transformed(toWorld);
-    const Vec3 center = bounds.Center(), half = bounds.Size() * 0.5f;
-    const float radius = Length(half);
-    if (!m_Viewpoint.Contains(center, half) || m_Viewpoint.RadiusInPixels(center, radius) < kSmallestRadiusInPixels) {
-        return;
+// Sees as its pass does, and keeps what is in view for it.
+class ScenePass::Gatherer final : public RenderView {
+public:
+    Gatherer(const ScenePass& pass, std::vector<Candidate>& candidates) : m_Pass(pass), m_Candidates(candidates) {}
+
+    bool Sees(Vec3 center, float radius) const override { return m_Pass.Sees(center, radius); }
+    Vec3 Eye() const override { return m_Pass.Eye(); }
+    Quat EyeRotation() const override { return m_Pass.EyeRotation(); }
+    // Drawables that add lists submit on the main thread.
+    void Add(const DrawList&, const Mat4&, const WorldDrawOptions&) override {}
+    void Add(Mesh& mesh, std::span<const MaterialPtr> materials, const Mat4& toWorld,
+             const MeshDrawOptions& options) override {
+        Candidate& candidate = m_Candidates.emplace_back();
+        if (!m_Pass.Considers(mesh, materials, toWorld, options, candidate)) m_Candidates.pop_back();
     }
 
-    m_Candidates.push_back({&mesh, materials, toWorld, options, center, half});
-    if (radius > kSmallRadius) {
-        m_Occlusion.Add(mesh, materials, m_Viewpoint.viewProjection * toWorld,
-                        m_Viewpoint.ShowsClockwise(IsMirrored(toWorld)));
+private:
+    const ScenePass& m_Pass;
+    std::vector<Candidate>& m_Candidates;
+};
+
+void ScenePass::SubmitAll() {
+    const std::vector<Drawable*>& all = Drawable::All();
+    // Kept from frame to frame, so that their room is not asked for again. A drawable that takes a picture of its own
+    // meanwhile has that picture's drawables submit one by one.
+    static std::vector<Gathered>& gathered = *new std::vector<Gathered>;
+    static bool isGathering = false;
+    if (isGathering) {
+        for (size_t i = 0; i < all.size(); ++i) all[i]->Submit(*this);
+        return;
+    }
+    isGathering = true;
+    Borrow(m_Candidates);
+    Borrow(m_Occluders);
+    JointedRenderer::PoseAllFor(*this);
+
+    // Several runs a thread, so that one that meets the slower drawables holds up no other. The thousands of drawables
+    // in a full shop cost more in waiting for memory than in working, so each asks for what it will read a few turns
+    // ahead, and for what that points to a few turns later.
+    constexpr size_t kRunsAThread = 4, kShortestRun = 64, kAhead = 8;
+    const size_t count = all.size();
+    const size_t runs = std::clamp<size_t>(count / kShortestRun, 1, kRunsAThread * size_t(Parallel::Threads()));
+    if (gathered.size() < runs) gathered.resize(runs);
+    // A drawable adds one mesh aside at most. The room is made here, as memory that a helper asks for stays with it.
+    for (size_t run = 0; run < runs; ++run) {
+        const size_t most = count * (run + 1) / runs - count * run / runs;
+        gathered[run].candidates.reserve(most);
+        gathered[run].left.reserve(most);
+    }
+    Parallel::Run(int(runs), [&](int run) {
+        Gathered& into = gathered[run];
+        into.candidates.clear();
+        into.left.clear();
+        Gatherer view(*this, into.candidates);
+        const size_t begin = count * run / runs, end = count * (run + 1) / runs;
+        for (size_t i = begin; i < end; ++i) {
+            if (i + 3 * kAhead < end) __builtin_prefetch(all[i + 3 * kAhead]);
+            if (i + 2 * kAhead < end) all[i + 2 * kAhead]->Prefetch(0);
+            if (i + kAhead < end) all[i + kAhead]->Prefetch(1);
+            if (!all[i]->SubmitAside(view)) into.left.emplace_back(into.candidates.size(), all[i]);
+        }
+    });
+
+    // In the drawables' order, the rest submitting in their turn. By index: a drawable may switch others on as it lays
+    // itself out, and those come last.
+    size_t total = 0;
+    for (size_t run = 0; run < runs; ++run) total += gathered[run].candidates.size();
+    m_Candidates.reserve(m_Candidates.size() + total);
+    for (size_t run = 0; run < runs; ++run) {
+        const std::vector<Candidate>& candidates = gathered[run].candidates;
+        size_t taken = 0;
+        for (const auto& [before, drawable] : gathered[run].left) {
+            for (; taken < before; ++taken) Take(candidates[taken]);
+            drawable->Submit(*this);
+        }
+        for (; taken < candidates.size(); ++taken) Take(candidates[taken]);
+    }
+    for (size_t i = count; i < all.size(); ++i) all[i]->Submit(*this);
+    isGathering = false;
+}
+
+bool ScenePass::Considers(Mesh& mesh, std::span<const MaterialPtr> materials, const Mat4& toWorld,
+                          const MeshDrawOptions& options, Candidate& candidate) const {
+    const MeshBounds bounds = mesh.Bounds().Transformed(toWorld);
+    const Vec3 center = bounds.Center(), half = bounds.Size() * 0.5f;
+    if (!m_Viewpoint.Contains(center, half) ||
+        m_Viewpoint.RadiusInPixels(center, Length(half)) < kSmallestRadiusInPixels) {
+        return false;
+    }
+    candidate = {&mesh, materials, toWorld, options, center, half};
+    return true;
+}
+
+void ScenePass::Take(const Candidate& candidate) {
+    m_Candidates.push_back(candidate);
+    if (Length(candidate.halfSize) > kSmallRadius) {
+        m_Occluders.push_back({candidate.mesh, candidate.materials, m_Viewpoint.viewProjection * candidate.toWorld,
+                               m_Viewpoint.ShowsClockwise(IsMirrored(candidate.toWorld))});
     }
 }
 
-void ScenePass::Queue(const Candidate& candidate) {
-    const auto& [mesh, materials, toWorld, options, center, half] = candidate;
-    const Footprint footprint = m_Viewpoint.FootprintOf(center, half);
-    const bool isOnTop = IsOnTop(options.node, center);
-    if (!isOnTop && m_Occlusion.Hides(footprint)) return;
+void ScenePass::Add(Mesh& mesh, std::span<const MaterialPtr> materials, const Mat4& toWorld,
+                    const MeshDrawOptions& options) {
+    Candidate candidate;
+    if (Considers(mesh, materials, toWorld, options, candidate)) Take(candidate);
+}
 
-    const float distance = Distance(center, Eye()), radius = Length(half);
-    const MeshInstance instance(toWorld, Rgba(options.tint), m_Lighting.PlaceLight(center));
-    MeshKey key{.mesh = mesh,
-                .isOnTop = isOnTop,
-                .isLarge = m_Lighting.map && radius > kSmallRadius,
-                .isMirrored = IsMirrored(toWorld)};
+ScenePass::Placed ScenePass::Place(const Candidate& candidate) const {
+    const auto& [mesh, materials, toWorld, options, center, half] = candidate;
+    Placed placed{.footprint = m_Viewpoint.FootprintOf(center, half), .isOnTop = IsOnTop(options.node, center)};
+    placed.isShown = placed.isOnTop || !m_Occlusion.Hides(placed.footprint);
+    if (!placed.isShown) return placed;
+    placed.distance = Distance(center, Eye());
+    placed.radius = Length(half);
+    placed.pixelsAcross = 2 * m_Viewpoint.RadiusInPixels(center, placed.radius);
+    placed.isMirrored = IsMirrored(toWorld);
+    placed.instance = MeshInstance(toWorld, Rgba(options.tint), m_Lighting.PlaceLight(center));
+
+    const size_t parts = mesh->SubMeshes().size(), slots = std::max(parts, materials.size());
+    placed.slotCount = slots > Placed::kMostSlots ? -1 : 0;
+    for (size_t slot = 0; slot < slots && placed.slotCount >= 0; ++slot) {
+        const auto subMesh = static_cast<uint32_t>(std::min(slot, parts - 1));
+        const Material* material = MaterialOf(materials, slot);
+        if (!material || mesh->SubMeshes()[subMesh].indexCount == 0) continue;
+        placed.slots[placed.slotCount++] = {material, subMesh, material->IsBlended()};
+    }
+    return placed;
+}
+
+void ScenePass::Queue(const Candidate& candidate, const Placed& placed) {
+    const auto& [mesh, materials, toWorld, options, center, half] = candidate;
+    const auto& [footprint, distance, radius, pixelsAcross, isShown, isOnTop, isMirrored, instance, slots, slotCount] =
+        placed;
+    MeshKey key{
+        .mesh = mesh, .isOnTop = isOnTop, .isLarge = m_Lighting.map && radius > kSmallRadius, .isMirrored = isMirrored};
     if (options.outline > 0 && drawOutlines) m_Outlines.push_back({key, instance, options.outline});
 
-    const size_t parts = mesh->SubMeshes().size();
-    for (size_t slot = 0; slot < std::max(parts, materials.size()); ++slot) {
-        key.subMesh = static_cast<uint32_t>(std::min(slot, parts - 1));
-        key.material = MaterialOf(materials, slot);
-        if (!key.material || mesh->SubMeshes()[key.subMesh].indexCount == 0) continue;
-        if (key.material->IsBlended()) {
+    const auto add = [&](const Placed::Slot& slot) {
+        key.subMesh = slot.subMesh;
+        key.material = slot.material;
+        if (slot.isBlended) {
             m_Blended.push_back({distance + (key.material->decal ? kDecalFirst : 0), key.isOnTop, footprint,
                                  BlendedMesh{key, instance}});
         } else {
             // By the far side, so that a room comes after what stands in it.
-            m_Opaque.Add(key, instance, key.isOnTop ? 0 : distance + radius,
-                         2 * m_Viewpoint.RadiusInPixels(center, radius));
+            m_Opaque.Add(key, instance, key.isOnTop ? 0 : distance + radius, pixelsAcross);
         }
+    };
+    if (slotCount >= 0) {
+        for (int slot = 0; slot < slotCount; ++slot) add(slots[slot]);
+        return;
+    }
+    const size_t parts = mesh->SubMeshes().size();
+    for (size_t slot = 0; slot < std::max(parts, materials.size()); ++slot) {
+        const auto subMesh = static_cast<uint32_t>(std::min(slot, parts - 1));
+        const Material* material = MaterialOf(materials, slot);
+        if (material && mesh->SubMeshes()[subMesh].indexCount > 0) add({material, subMesh, material->IsBlended()});
     }
 }
 
@@ -139,8 +274,22 @@ void ScenePass::Add(const DrawList& list, const Mat4& toWorld, const WorldDrawOp
 }
 
 void ScenePass::Prepare() {
+    m_Occlusion.AddAll(m_Occluders);
+    GiveBack(m_Occluders);
     std::erase_if(m_Blended, [&](const Blended& list) { return !list.isOnTop && m_Occlusion.Hides(list.footprint); });
-    for (const Candidate& candidate : m_Candidates) Queue(candidate);
+    // Kept from frame to frame, so that its room is not asked for again.
+    static std::vector<Placed>& placed = *new std::vector<Placed>;
+    placed.resize(m_Candidates.size());
+    constexpr size_t kShortestRun = 256;
+    const size_t count = m_Candidates.size();
+    const size_t runs = std::clamp<size_t>(count / kShortestRun, 1, 4 * size_t(Parallel::Threads()));
+    Parallel::Run(int(runs), [&](int run) {
+        for (size_t i = count * run / runs; i < count * (run + 1) / runs; ++i) placed[i] = Place(m_Candidates[i]);
+    });
+    for (size_t i = 0; i < count; ++i) {
+        if (placed[i].isShown) Queue(m_Candidates[i], placed[i]);
+    }
+    GiveBack(m_Candidates);
 
     const auto upload = [](const MeshKey& key) {
         if (key.material->texture) key.material->texture->Upload();

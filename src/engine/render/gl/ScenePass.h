@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -24,6 +25,8 @@ public:
     void Add(Mesh& mesh, std::span<const MaterialPtr> materials, const Mat4& toWorld,
              const MeshDrawOptions& options) override;
 
+    // Has every enabled drawable submit itself, in their order: those that can on helper threads, the rest here.
+    void SubmitAll();
     // Does all that needs a framebuffer of its own: baked textures and the shadow map.
     void Prepare();
     void Draw();
@@ -46,6 +49,13 @@ private:
         MeshDrawOptions options;
         Vec3 center, halfSize;
     };
+    // What helper threads gathered from a run of drawables: in view, and those left to the main thread, each with the
+    // number of meshes in view before it.
+    struct Gathered {
+        std::vector<Candidate> candidates;
+        std::vector<std::pair<size_t, Drawable*>> left;
+    };
+    class Gatherer;
     struct BlendedMesh {
         MeshKey key;
         MeshInstance instance;
@@ -72,8 +82,30 @@ private:
         float width;
     };
 
+    // Whether the mesh is in view and large enough to see; if so, the candidate says where.
+    bool Considers(Mesh& mesh, std::span<const MaterialPtr> materials, const Mat4& toWorld,
+                   const MeshDrawOptions& options, Candidate& candidate) const;
+    void Take(const Candidate& candidate);
     bool IsOnTop(const Node* node, Vec3 center) const;
-    void Queue(const Candidate& candidate);
+    // What a candidate needs to be queued that depends on nothing else, found on helper threads.
+    struct Placed {
+        // A sub-mesh and its material; most meshes have one or two.
+        struct Slot {
+            const Material* material;
+            uint32_t subMesh;
+            bool isBlended;
+        };
+        static constexpr size_t kMostSlots = 2;
+
+        Footprint footprint;
+        float distance, radius, pixelsAcross;
+        bool isShown, isOnTop, isMirrored;
+        MeshInstance instance;
+        std::array<Slot, kMostSlots> slots;
+        int slotCount;  // -1 where there are more
+    };
+    Placed Place(const Candidate& candidate) const;
+    void Queue(const Candidate& candidate, const Placed& placed);
     void LeaveOutUnready();
     void BatchBlended();
     size_t Join(const BlendedMesh& mesh, size_t earliest);
@@ -89,6 +121,7 @@ private:
     Viewpoint m_Viewpoint;
     Lighting m_Lighting;
     Occlusion m_Occlusion;
+    std::vector<Occlusion::Occluder> m_Occluders;  // drawn all at once, before anything is queued
     ShadowMap m_ShadowMap;
     std::vector<Candidate> m_Candidates;
     MeshBatches m_Opaque;
