@@ -189,7 +189,23 @@ Bitmap Bitmap::Resized(int width, int height) const {
 Bitmap Bitmap::Halved() const {
     Bitmap half(std::max(m_Width / 2, 1), std::max(m_Height / 2, 1));
     if (IsEmpty()) return half;
-    // As a graphics card filters: linearly, at the middle of each new pixel, which for an even side is the mean of two.
+    // An even side halves exactly, into the mean of each two by two.
+    if (m_Width % 2 == 0 && m_Height % 2 == 0) {
+        for (int y = 0; y < half.m_Height; ++y) {
+            const Pixel* top = &m_Pixels[size_t(2 * y) * size_t(m_Width)];
+            const Pixel* bottom = top + m_Width;
+            Pixel* out = &half.m_Pixels[size_t(y) * size_t(half.m_Width)];
+            for (int x = 0; x < half.m_Width; ++x, top += 2, bottom += 2) {
+                const auto mean = [&](uint8_t Pixel::*channel) {
+                    return uint8_t((top[0].*channel + top[1].*channel + bottom[0].*channel + bottom[1].*channel + 2) /
+                                   4);
+                };
+                out[x] = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+            }
+        }
+        return half;
+    }
+    // Otherwise as a graphics card filters: linearly, at the middle of each new pixel.
     struct Tap {
         int first, second;
         float weight;  // of the second
@@ -213,7 +229,7 @@ Bitmap Bitmap::Halved() const {
             const auto mix = [&](uint8_t p, uint8_t q, uint8_t r, uint8_t s) {
                 const float top = float(p) + (float(q) - float(p)) * column.weight;
                 const float bottom = float(r) + (float(s) - float(r)) * column.weight;
-                return static_cast<uint8_t>(std::lround(top + (bottom - top) * row.weight));
+                return static_cast<uint8_t>(top + (bottom - top) * row.weight + 0.5f);
             };
             half.At(x, y) = {mix(a.r, b.r, c.r, d.r), mix(a.g, b.g, c.g, d.g), mix(a.b, b.b, c.b, d.b),
                              mix(a.a, b.a, c.a, d.a)};

@@ -247,6 +247,7 @@ Progress Texture::UploadStep() {
         // them again when the mipmaps come: the software renderer holds far less for the card prints this way.
         const int levels = m_Options.mipmaps ? int(std::bit_width(unsigned(std::max(m_Width, m_Height)))) : 1;
         glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, m_Width, m_Height);
+        m_Gpu->size = {m_Width, m_Height};
         // Levels worked out here must fit in one step.
         if (m_Levels.empty() && !m_Bitmap.IsEmpty() && m_Width * m_Height <= kPixelsABand) {
             m_Levels = LevelsOf(m_Bitmap, m_Options.mipmaps);
@@ -325,8 +326,9 @@ void Texture::SendRows(int endRow) {
             glTexSubImage2D(GL_TEXTURE_2D, int(level), 0, 0, smaller.Width(), smaller.Height(), GL_RGBA,
                             GL_UNSIGNED_BYTE, smaller.Pixels().data());
         }
-    } else {
-        m_Gpu->UpdateMipmaps();
+    } else if (m_Options.mipmaps) {
+        // A patch: the renderer makes the levels again from what it holds, on its own threads.
+        glGenerateMipmap(GL_TEXTURE_2D);
     }
     m_Levels.clear();
     m_FirstDirtyRow = m_EndDirtyRow = 0;

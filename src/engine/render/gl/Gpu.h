@@ -80,9 +80,11 @@ Bitmap ReadPixels(GLuint framebuffer, int width, int height);
 struct GpuTexture {
     // Lets the texture be drawn into.
     GLuint Framebuffer(int level = 0);
+    // Makes the smaller levels again from the first, after rendering into it. Binds other framebuffers.
     void UpdateMipmaps();
 
     Gpu::Name name{Gpu::Kind::Texture};
+    Vec2i size{1, 1};
     Gpu::Name framebuffer{Gpu::Kind::Framebuffer};
     TextureOptions options;
 };
