@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <thread>
 
@@ -36,20 +37,20 @@ public:
             for (int part = 0; part < parts; ++part) work(part);
             return;
         }
+        uint32_t round = 0;
         {
             const std::lock_guard lock(m_Mutex);
             m_Work = &work;
             m_Parts = parts;
-            m_Next.store(0, std::memory_order_relaxed);
-            m_Busy = m_Count;
-            ++m_Round;
+            round = ++m_Round;
+            m_Left.store(parts);
+            m_Ticket.store(uint64_t(round) << 32);
         }
         m_Wake.notify_all();
-        TakeParts(work, parts);
-        // Every helper has looked at the work before the next may come.
+        TakeParts(round, work, parts);
+        // Only until every part is done: a helper that the system has not woken yet would only find none left.
         std::unique_lock lock(m_Mutex);
-        m_Done.wait(lock, [this] { return m_Busy == 0; });
-        m_Work = nullptr;
+        m_Done.wait(lock, [this] { return m_Left.load() == 0; });
         m_IsRunning = false;
     }
 
@@ -58,22 +59,32 @@ private:
         for (int i = 0; i < m_Count; ++i) std::thread([this] { Help(); }).detach();
     }
 
-    void TakeParts(const std::function<void(int)>& work, int parts) {
-        for (int part; (part = m_Next.fetch_add(1, std::memory_order_relaxed)) < parts;) work(part);
+    // A part is taken by raising the ticket of its round, so that a helper late for a round takes nothing of the next.
+    void TakeParts(uint32_t round, const std::function<void(int)>& work, int parts) {
+        for (uint64_t ticket = m_Ticket.load();;) {
+            const auto part = int(uint32_t(ticket));
+            if (uint32_t(ticket >> 32) != round || part >= parts) return;
+            if (!m_Ticket.compare_exchange_weak(ticket, ticket + 1)) continue;
+            work(part);
+            if (m_Left.fetch_sub(1) == 1) {
+                const std::lock_guard lock(m_Mutex);
+                m_Done.notify_one();
+            }
+            ticket = m_Ticket.load();
+        }
     }
 
     [[noreturn]] void Help() {
-        unsigned seen = 0;
+        uint32_t seen = 0;
         for (;;) {
             std::unique_lock lock(m_Mutex);
             m_Wake.wait(lock, [&] { return m_Round != seen; });
             seen = m_Round;
+            // Alive until the round's parts are all done, which cannot happen before this helper's part is.
             const std::function<void(int)>& work = *m_Work;
             const int parts = m_Parts;
             lock.unlock();
-            TakeParts(work, parts);
-            lock.lock();
-            if (--m_Busy == 0) m_Done.notify_one();
+            TakeParts(seen, work, parts);
         }
     }
 
@@ -82,9 +93,9 @@ private:
     std::condition_variable m_Wake, m_Done;
     const std::function<void(int)>* m_Work = nullptr;
     int m_Parts = 0;
-    int m_Busy = 0;
-    unsigned m_Round = 0;
-    std::atomic<int> m_Next{0};
+    uint32_t m_Round = 0;
+    std::atomic<uint64_t> m_Ticket{0};
+    std::atomic<int> m_Left{0};
     std::atomic<bool> m_IsRunning{false};
 };
 
