@@ -248,10 +248,6 @@ Progress Texture::UploadStep() {
         const int levels = m_Options.mipmaps ? int(std::bit_width(unsigned(std::max(m_Width, m_Height)))) : 1;
         glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, m_Width, m_Height);
         m_Gpu->size = {m_Width, m_Height};
-        // Levels worked out here must fit in one step.
-        if (m_Levels.empty() && !m_Bitmap.IsEmpty() && m_Width * m_Height <= kPixelsABand) {
-            m_Levels = LevelsOf(m_Bitmap, m_Options.mipmaps);
-        }
         m_FirstDirtyRow = 0;
         m_EndDirtyRow = m_Render ? 0 : m_Height;
         m_IsRendered = false;
@@ -327,7 +323,8 @@ void Texture::SendRows(int endRow) {
                             GL_UNSIGNED_BYTE, smaller.Pixels().data());
         }
     } else if (m_Options.mipmaps) {
-        // A patch: the renderer makes the levels again from what it holds, on its own threads.
+        // A picture made on this thread, or a patch: the renderer makes the levels from what it holds, on its own
+        // threads.
         glGenerateMipmap(GL_TEXTURE_2D);
     }
     m_Levels.clear();

@@ -504,7 +504,7 @@ TEST_F(RendererTest, LinesAndParticlesShowAndParticlesDieOut) {
 
 }  // namespace
 
-// A picture's smaller levels, made with it, look as those the graphics card makes after a patch: odd sides too.
+// The smaller levels of a picture made aside, made with it, look as those the graphics card makes: odd sides too.
 TEST_F(RendererTest, SmallerLevelsMadeWithThePictureMatchThoseOfTheGraphicsCard) {
     Bitmap picture(75, 47);
     uint32_t seed = 7;
@@ -512,7 +512,15 @@ TEST_F(RendererTest, SmallerLevelsMadeWithThePictureMatchThoseOfTheGraphicsCard)
         seed = seed * 1664525 + 1013904223;
         pixel = {uint8_t(seed >> 24), uint8_t(seed >> 16), uint8_t(seed >> 8), uint8_t(seed & 8 ? 255 : seed >> 11)};
     }
-    const TexturePtr madeWith = Texture::FromBitmap(picture), patched = Texture::FromBitmap(picture);
+    const TexturePtr madeWith = Texture::MadeAside(picture.Width(), picture.Height(), [picture] { return picture; });
+    const TexturePtr patched = Texture::FromBitmap(picture);
+    bool isReady = false;
+    for (int frame = 0; frame < 5000 && !isReady; ++frame) {
+        TextureBudget::BeginFrame(false);
+        isReady = madeWith->Prepare();
+        if (!isReady) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(isReady);
     patched->Upload();
     patched->SetRegion(picture, 0, 0);
     MeshRenderer& box = Box({0, 0, 12}, Vec3(1), Material::Unlit(kWhite, madeWith));
