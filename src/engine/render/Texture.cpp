@@ -196,6 +196,8 @@ bool Texture::Prepare() {
     return TextureBudget::Spend([this] { return UploadStep(); });
 }
 
+void Texture::HasServed() const { TextureBudget::NoteServed(*this); }
+
 GpuTexture& Texture::Upload() {
     // Whoever draws it before it is prepared waits for it.
     if (!IsDrawable()) {

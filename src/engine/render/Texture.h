@@ -62,6 +62,10 @@ public:
     // frame that must be complete it is always ready.
     bool Prepare();
 
+    // Tells the memory cap that the picture has been copied into another and is not needed for itself until it is drawn
+    // again, so that it may go at the end of the frame rather than a moment later.
+    void HasServed() const;
+
     // For the renderer: brings the copy on the graphics card up to date.
     GpuTexture& Upload();
 
