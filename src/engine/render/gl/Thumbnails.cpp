@@ -87,8 +87,6 @@ int Make(const TexturePtr& texture) {
     state.cellOf.erase(std::exchange(oldest->owner, texture.get()));
     const int cell = int(oldest - state.cells.begin());
     Paint(Sheet()->Upload(), cell, texture, kWhite);
-    // Drawn from the sheet now, unless it is drawn large too.
-    texture->HasServed();
     return state.cellOf[texture.get()] = cell;
 }
 
