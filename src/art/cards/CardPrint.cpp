@@ -89,6 +89,8 @@ struct Sheet {
         DrawList rounded;
         PrintRounded(rounded, flat);
         Renderer::DrawInto(print, rounded);
+        // Other prints may need them again, but none that this one needs.
+        for (const TexturePtr& piece : pieces) piece->HasServed();
         letteringTexture->SetBitmap(Bitmap(1, 1));
         flat = nullptr;
         written = 0;

@@ -158,6 +158,14 @@ void Texture::SetRegion(const Bitmap& patch, int x, int y) {
     m_EndDirtyRow = std::max(m_EndDirtyRow, std::clamp(y + patch.Height(), 0, m_Height));
 }
 
+void Texture::Amend(const Bitmap& patch, int x, int y) {
+    // Made again only to send the patch's rows from: the rest is the same on the graphics card.
+    if (m_Bitmap.IsEmpty() && m_Make) m_Bitmap = m_Make();
+    std::function<Bitmap()> make = m_Make;
+    SetRegion(patch, x, y);
+    m_Make = std::move(make);
+}
+
 void Texture::Invalidate() {
     m_IsRendered = false;
     m_Making = {};
@@ -216,6 +224,8 @@ bool Texture::Prepare() {
     if (!Gpu::Start()) return true;
     return TextureBudget::Spend([this] { return UploadStep(); });
 }
+
+void Texture::HasServed() const { TextureBudget::NoteServed(*this); }
 
 GpuTexture& Texture::Upload() {
     // Whoever draws it before it is prepared waits for it.

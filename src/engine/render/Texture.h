@@ -50,6 +50,9 @@ public:
     void SetBitmap(Bitmap bitmap);
     // Replaces the pixels whose top left corner is (x, y); only the changed rows are sent again.
     void SetRegion(const Bitmap& patch, int x, int y);
+    // The same for a lazy picture whose `make` gives the patch too from now on: it keeps no copy of its own once the
+    // rows are sent, and makes the picture again when it needs one.
+    void Amend(const Bitmap& patch, int x, int y);
     // Makes a lazy, baked or self-rendering picture again before its next use.
     void Invalidate();
     // A rendered picture reads as transparent when there is no context.
@@ -62,9 +65,14 @@ public:
     // frame that must be complete it is always ready.
     bool Prepare();
 
+    // Tells the memory cap that the picture has been copied into another and is not needed for itself until it is drawn
+    // again, so that it may go at the end of the frame rather than a moment later.
+    void HasServed() const;
+
     // For the renderer: brings the copy on the graphics card up to date.
     GpuTexture& Upload();
 
+    static size_t HeldBytes();
     float mipBias = 0;  // on meshes: levels towards the blurred, or below 0 the sharp
 
 private:

@@ -68,14 +68,26 @@ Atlas::Entry Atlas::Store(const Key& key, const Fonts::GlyphPicture& picture) {
 
     Bitmap patch(picture.width, picture.height, kBlank);
     for (size_t i = 0; i < picture.coverage.size(); ++i) patch.Pixels()[i].a = picture.coverage[i];
-    m_Page->SetRegion(patch, corner.x, corner.y);
+    for (int y = 0; y < picture.height; ++y) {
+        const auto row = picture.coverage.begin() + ptrdiff_t(y) * picture.width;
+        std::copy(row, row + picture.width, m_Coverage->begin() + ptrdiff_t(corner.y + y) * kPageSide + corner.x);
+    }
+    m_Page->Amend(patch, corner.x, corner.y);
     const Vec2 lowerLeft(picture.left, picture.top - picture.height);
     return m_Entries[key] = {Sprite::Region(m_Page, corner.x, corner.y, picture.width, picture.height),
                              {lowerLeft, lowerLeft + Vec2(picture.width, picture.height)}};
 }
 
 void Atlas::BeginPage() {
-    m_Page = Texture::FromBitmap(Bitmap(kPageSide, kPageSide, kBlank), {.mipmaps = m_HasMipmaps});
+    // A quarter of the memory that the page's own pixels would hold between the frames that add to it.
+    m_Coverage = std::make_shared<std::vector<uint8_t>>(size_t(kPageSide) * kPageSide, 0);
+    const auto make = [coverage = m_Coverage] {
+        Bitmap page(kPageSide, kPageSide, kBlank);
+        for (size_t i = 0; i < coverage->size(); ++i) page.Pixels()[i].a = (*coverage)[i];
+        return page;
+    };
+    // The atlas bounds its pages, and one let go by the memory cap would cost a whole page to make again.
+    m_Page = Texture::Lazy(kPageSide, kPageSide, make, {.mipmaps = m_HasMipmaps, .isKeptByOwner = true});
     m_Entries.clear();
     m_Cursor = {0, 0};
     m_ShelfHeight = 0;

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <map>
+#include <memory>
+#include <vector>
 
 /// Letters and rounded shapes, white, packed into one texture so that widgets draw in few batches.
 ///
@@ -35,6 +37,8 @@ private:
 
     bool m_HasMipmaps;
     TexturePtr m_Page;
+    // What the page shows: it is white, and this much opaque. The page is made from it whenever it needs its pixels.
+    std::shared_ptr<std::vector<uint8_t>> m_Coverage;
     std::map<Key, Entry> m_Entries;
     Vec2i m_Cursor{0};
     int m_ShelfHeight = 0;

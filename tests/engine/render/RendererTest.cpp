@@ -336,6 +336,23 @@ TEST_F(RendererTest, APatchReachesATextureThatIsAlreadyInUse) {
     EXPECT_EQ(Seen({-0.25f, -0.25f, 1.5f}), kBlue);
 }
 
+TEST_F(RendererTest, APatchReachesAPictureThatItsOwnerMakesAndOutlivesTheContext) {
+    const auto owner = std::make_shared<Bitmap>(FlagBitmap());
+    const TexturePtr page =
+        Texture::Lazy(8, 8, [owner] { return *owner; }, {.mipmaps = false, .smooth = false, .isKeptByOwner = true});
+    Box({0, 0, 2}, Vec3(1), Material::Unlit(kWhite, page));
+    EXPECT_EQ(CountPixels(kGreen), 0);
+    const Bitmap patch(4, 4, Pixel::From(kGreen));
+    owner->Blit(patch, 4, 4);
+    page->Amend(patch, 4, 4);
+    EXPECT_EQ(Seen({0.25f, -0.25f, 1.5f}), kGreen);
+    EXPECT_EQ(Seen({-0.25f, -0.25f, 1.5f}), kBlue);
+    // Made again from its owner in the new context.
+    Renderer::Shutdown();
+    EXPECT_EQ(Seen({0.25f, -0.25f, 1.5f}), kGreen);
+    EXPECT_EQ(Seen({-0.25f, 0.25f, 1.5f}), kRed);
+}
+
 TEST_F(RendererTest, SmallThingsShareACallAndKeepTheirOwnPictures) {
     const auto tile = [](int i) { return Vec3(float(i % 6) - 2.5f, float(i / 6) - 1.5f, 8); };
     const auto shade = [](int i) { return Pixel{uint8_t(10 * i), 100, 0, 255}; };

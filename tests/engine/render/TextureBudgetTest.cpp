@@ -173,6 +173,13 @@ TEST_F(TextureBudgetTest, RemakeablePicturesAreKeptWithinTheirCapLeastUsedFirst)
                                                "later but in fewer frames than the rest";
     frame(upTo(kCount));
     EXPECT_EQ(kept(), upTo(kCount)) << "none that the frame used";
+    // One that was copied into another picture goes at the end of the frame, unless it is drawn again after.
+    TextureBudget::BeginFrame(false);
+    for (int i = 0; i < kCount; ++i) TextureBudget::NoteUse(*pictures[size_t(i)], uploaded[size_t(i)], true);
+    for (const int served : {first, second}) TextureBudget::NoteServed(*pictures[size_t(served)]);
+    TextureBudget::NoteUse(*pictures[size_t(second)], uploaded[size_t(second)], true);
+    TextureBudget::EndFrame();
+    EXPECT_EQ(kept(), upTo(kFit, {second})) << "a copied one that was not drawn again";
 
     // A picture that its owner bounds does not count.
     frames(TextureBudget::kRecentFrames + 1, upTo(kFit));

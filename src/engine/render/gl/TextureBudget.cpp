@@ -134,6 +134,13 @@ void NoteUse(const Texture& texture, GpuTexture& uploaded, bool canBeMadeAgain) 
     if (std::exchange(use.lastFrame, g_Frame) != g_Frame) ++use.frameCount;
 }
 
+void NoteServed(const Texture& texture) {
+    const auto entry = Uses().find(&texture);
+    if (entry == Uses().end()) return;
+    entry->second.lastFrame = g_Frame - kRecentFrames;
+    entry->second.lastTime = {};
+}
+
 bool IsUploaded(const Texture& texture) { return Uses().contains(&texture); }
 
 void Forget(const Texture& texture) {

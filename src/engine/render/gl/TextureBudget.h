@@ -49,6 +49,9 @@ void ReleaseAllRemakeable();
 void ReleaseIdle(int frames);
 
 void NoteUse(const Texture& texture, GpuTexture& uploaded, bool canBeMadeAgain);
+// For a texture that has been copied into another picture: unless it is drawn again, it is not kept over the cap for
+// having been used a moment ago.
+void NoteServed(const Texture& texture);
 bool IsUploaded(const Texture& texture);
 void Forget(const Texture& texture);
 
