@@ -64,6 +64,16 @@ protected:
         return Renderer::Capture().At(int(place.x), kSize.y - 1 - int(place.y)).ToColor();
     }
 
+    // Frame after frame, as the painter threads get on with it, until the picture is ready or a few seconds are gone.
+    static bool PrepareAsFramesGoBy(Texture& texture) {
+        for (int frame = 0; frame < 5000; ++frame) {
+            TextureBudget::BeginFrame(false);
+            if (texture.Prepare()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
+
     static int CountPixels(Color color) {
         const Bitmap picture = Renderer::Capture();
         return int(std::ranges::count(picture.Pixels(), Pixel::From(color)));
@@ -452,13 +462,7 @@ TEST_F(RendererTest, AnIconWaitsForAPictureMadeAsideInsteadOfStallingTheFrame) {
     EXPECT_FALSE(icon->Prepare());
     EXPECT_FALSE(icon->Prepare());
     mayPaint.set_value();
-    bool isReady = false;
-    for (int frame = 0; frame < 5000 && !isReady; ++frame) {
-        TextureBudget::BeginFrame(false);
-        isReady = icon->Prepare();
-        if (!isReady) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_TRUE(isReady);
+    ASSERT_TRUE(PrepareAsFramesGoBy(*icon));
     EXPECT_EQ(icon->ToBitmap().At(12, 12).ToColor(), kRed);
 }
 
@@ -531,13 +535,7 @@ TEST_F(RendererTest, SmallerLevelsMadeWithThePictureMatchThoseOfTheGraphicsCard)
     }
     const TexturePtr madeWith = Texture::MadeAside(picture.Width(), picture.Height(), [picture] { return picture; });
     const TexturePtr patched = Texture::FromBitmap(picture);
-    bool isReady = false;
-    for (int frame = 0; frame < 5000 && !isReady; ++frame) {
-        TextureBudget::BeginFrame(false);
-        isReady = madeWith->Prepare();
-        if (!isReady) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_TRUE(isReady);
+    ASSERT_TRUE(PrepareAsFramesGoBy(*madeWith));
     patched->Upload();
     patched->SetRegion(picture, 0, 0);
     MeshRenderer& box = Box({0, 0, 12}, Vec3(1), Material::Unlit(kWhite, madeWith));
