@@ -200,6 +200,16 @@ void ScenePass::Add(Mesh& mesh, std::span<const MaterialPtr> materials, const Ma
     if (Considers(mesh, materials, toWorld, options, candidate)) Take(candidate);
 }
 
+template <class Visit>
+void ScenePass::ForEachSlot(const Mesh& mesh, std::span<const MaterialPtr> materials, const Visit& visit) {
+    const size_t parts = mesh.SubMeshes().size();
+    for (size_t slot = 0; slot < std::max(parts, materials.size()); ++slot) {
+        const auto subMesh = static_cast<uint32_t>(std::min(slot, parts - 1));
+        const Material* material = MaterialOf(materials, slot);
+        if (material && mesh.SubMeshes()[subMesh].indexCount > 0) visit({material, subMesh, material->IsBlended()});
+    }
+}
+
 ScenePass::Placed ScenePass::Place(const Candidate& candidate) const {
     const auto& [mesh, materials, toWorld, options, center, half] = candidate;
     Placed placed{.footprint = m_Viewpoint.FootprintOf(center, half), .isOnTop = IsOnTop(options.node, center)};
@@ -211,14 +221,9 @@ ScenePass::Placed ScenePass::Place(const Candidate& candidate) const {
     placed.isMirrored = IsMirrored(toWorld);
     placed.instance = MeshInstance(toWorld, Rgba(options.tint), m_Lighting.PlaceLight(center));
 
-    const size_t parts = mesh->SubMeshes().size(), slots = std::max(parts, materials.size());
-    placed.slotCount = slots > Placed::kMostSlots ? -1 : 0;
-    for (size_t slot = 0; slot < slots && placed.slotCount >= 0; ++slot) {
-        const auto subMesh = static_cast<uint32_t>(std::min(slot, parts - 1));
-        const Material* material = MaterialOf(materials, slot);
-        if (!material || mesh->SubMeshes()[subMesh].indexCount == 0) continue;
-        placed.slots[placed.slotCount++] = {material, subMesh, material->IsBlended()};
-    }
+    const bool fits = std::max(mesh->SubMeshes().size(), materials.size()) <= Placed::kMostSlots;
+    placed.slotCount = fits ? 0 : -1;
+    if (fits) ForEachSlot(*mesh, materials, [&](const Placed::Slot& slot) { placed.slots[placed.slotCount++] = slot; });
     return placed;
 }
 
@@ -243,13 +248,8 @@ void ScenePass::Queue(const Candidate& candidate, const Placed& placed) {
     };
     if (slotCount >= 0) {
         for (int slot = 0; slot < slotCount; ++slot) add(slots[slot]);
-        return;
-    }
-    const size_t parts = mesh->SubMeshes().size();
-    for (size_t slot = 0; slot < std::max(parts, materials.size()); ++slot) {
-        const auto subMesh = static_cast<uint32_t>(std::min(slot, parts - 1));
-        const Material* material = MaterialOf(materials, slot);
-        if (material && mesh->SubMeshes()[subMesh].indexCount > 0) add({material, subMesh, material->IsBlended()});
+    } else {
+        ForEachSlot(*mesh, materials, add);
     }
 }
 

@@ -105,6 +105,9 @@ private:
         int slotCount;  // -1 where there are more
     };
     Placed Place(const Candidate& candidate) const;
+    // The sub-meshes that have triangles, each with its material.
+    template <class Visit>
+    static void ForEachSlot(const Mesh& mesh, std::span<const MaterialPtr> materials, const Visit& visit);
     void Queue(const Candidate& candidate, const Placed& placed);
     void LeaveOutUnready();
     void BatchBlended();
