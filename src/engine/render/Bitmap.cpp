@@ -238,6 +238,13 @@ Bitmap Bitmap::Halved() const {
     return half;
 }
 
+std::vector<Bitmap> Bitmap::Levels(Bitmap first) {
+    std::vector<Bitmap> levels;
+    levels.push_back(std::move(first));
+    while (levels.back().Width() > 1 || levels.back().Height() > 1) levels.push_back(levels.back().Halved());
+    return levels;
+}
+
 void Bitmap::MultiplyAlpha() {
     for (Pixel& pixel : m_Pixels) {
         if (pixel.a == 255) continue;

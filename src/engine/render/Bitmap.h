@@ -54,6 +54,8 @@ public:
     // Half the size, rounded down and never below one pixel, each pixel the mean of the two by two it stands for. For a
     // picture whose alpha is multiplied in, as the graphics card's smaller levels are.
     Bitmap Halved() const;
+    // This picture and each half of the one before, down to a single pixel: the levels of a texture with mipmaps.
+    static std::vector<Bitmap> Levels(Bitmap first);
 
     // To and from the form in which the graphics card filters and blends.
     void MultiplyAlpha();

@@ -67,10 +67,10 @@ private:
 std::vector<Bitmap> LevelsOf(Bitmap picture, bool mipmaps) {
     if (picture.IsEmpty()) return {};
     picture.MultiplyAlpha();
-    std::vector<Bitmap> levels{std::move(picture)};
-    while (mipmaps && (levels.back().Width() > 1 || levels.back().Height() > 1))
-        levels.push_back(levels.back().Halved());
-    return levels;
+    if (mipmaps) return Bitmap::Levels(std::move(picture));
+    std::vector<Bitmap> only;
+    only.push_back(std::move(picture));
+    return only;
 }
 
 // About a quarter of a megapixel a band, which the software renderer copies in a millisecond or two.
@@ -188,8 +188,10 @@ Bitmap Texture::ToBitmap() {
     return picture;
 }
 
+bool Texture::IsOnGpu() const { return m_Gpu && m_Gpu->name.Exists(); }
+
 bool Texture::IsDrawable() const {
-    return m_Gpu && m_Gpu->name.Exists() && m_EndDirtyRow <= m_FirstDirtyRow && (!m_Render || m_IsRendered);
+    return IsOnGpu() && m_EndDirtyRow <= m_FirstDirtyRow && (!m_Render || m_IsRendered);
 }
 
 void Texture::NoteUse() { TextureBudget::NoteUse(*this, *m_Gpu, (m_Make || m_Render) && !m_Options.isKeptByOwner); }
@@ -210,7 +212,7 @@ bool Texture::RunPreparation(bool waits) {
 
 bool Texture::Prepare() {
     // A picture that is drawn already and has only changed is sent whole when it is drawn.
-    const bool isOnGpu = m_Gpu && m_Gpu->name.Exists();
+    const bool isOnGpu = IsOnGpu();
     if (IsDrawable() || (isOnGpu && !m_IsSending && (!m_Render || m_IsRendered))) return true;
     if (!RunPreparation(false)) return false;
     if (m_IsMadeAside && m_Make && m_Bitmap.IsEmpty() && m_Levels.empty() && !isOnGpu) {
@@ -240,7 +242,7 @@ GpuTexture& Texture::Upload() {
 }
 
 Progress Texture::UploadStep() {
-    const bool isOnGpu = m_Gpu && m_Gpu->name.Exists();
+    const bool isOnGpu = IsOnGpu();
     if (!m_IsTarget && !isOnGpu && m_Bitmap.IsEmpty() && m_Levels.empty()) {
         if (m_Making.valid()) {
             TakeMadeAside();
@@ -291,7 +293,7 @@ void Texture::MakeBitmap() {
         made = m_Make();
     }
     std::function<Bitmap()> make = std::move(m_Make);
-    const bool isOnGpu = m_Gpu && m_Gpu->name.Exists();
+    const bool isOnGpu = IsOnGpu();
     SetBitmap(made.IsEmpty() ? Bitmap(m_Width, m_Height) : std::move(made));
     m_Make = std::move(make);
     // Only a first upload sends them.
@@ -327,11 +329,7 @@ void Texture::SendRows(int endRow) {
     if (m_FirstDirtyRow < m_EndDirtyRow) return;
     m_IsSending = false;
     if (m_Levels.size() > 1) {
-        for (size_t level = 1; level < m_Levels.size(); ++level) {
-            const Bitmap& smaller = m_Levels[level];
-            glTexSubImage2D(GL_TEXTURE_2D, int(level), 0, 0, smaller.Width(), smaller.Height(), GL_RGBA,
-                            GL_UNSIGNED_BYTE, smaller.Pixels().data());
-        }
+        GpuTexture::SendSmallerLevels(m_Levels);
     } else if (m_Options.mipmaps) {
         // A picture made on this thread, or a patch: the renderer makes the levels from what it holds, on its own
         // threads.

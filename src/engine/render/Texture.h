@@ -72,10 +72,10 @@ public:
     // For the renderer: brings the copy on the graphics card up to date.
     GpuTexture& Upload();
 
-    static size_t HeldBytes();
     float mipBias = 0;  // on meshes: levels towards the blurred, or below 0 the sharp
 
 private:
+    bool IsOnGpu() const;
     bool IsDrawable() const;
     // Tells the memory budget that the picture serves this frame, and whether it could be made again.
     void NoteUse();

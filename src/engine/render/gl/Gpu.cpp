@@ -176,9 +176,12 @@ void GpuTexture::UpdateMipmaps() {
     }
     // The software renderer compiles a program of its own for making levels for each kind of side it meets, taking
     // tens of milliseconds of a frame in play; the processor makes them from the first level, by the same filter.
-    std::vector<Bitmap> levels{Gpu::ReadPixels(Framebuffer(0), size.x, size.y)};
-    while (levels.back().Width() > 1 || levels.back().Height() > 1) levels.push_back(levels.back().Halved());
+    const std::vector<Bitmap> levels = Bitmap::Levels(Gpu::ReadPixels(Framebuffer(0), size.x, size.y));
     Gpu::BindTexture(Gpu::kPictureUnit, *this);
+    SendSmallerLevels(levels);
+}
+
+void GpuTexture::SendSmallerLevels(std::span<const Bitmap> levels) {
     for (size_t level = 1; level < levels.size(); ++level) {
         const Bitmap& smaller = levels[level];
         glTexSubImage2D(GL_TEXTURE_2D, int(level), 0, 0, smaller.Width(), smaller.Height(), GL_RGBA, GL_UNSIGNED_BYTE,

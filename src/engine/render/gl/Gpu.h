@@ -82,6 +82,8 @@ struct GpuTexture {
     GLuint Framebuffer(int level = 0);
     // Makes the smaller levels again from the first, after rendering into it. Binds other framebuffers.
     void UpdateMipmaps();
+    // Sends the levels after the first, alpha multiplied in, to the bound texture.
+    static void SendSmallerLevels(std::span<const Bitmap> levels);
 
     Gpu::Name name{Gpu::Kind::Texture};
     Vec2i size{1, 1};
