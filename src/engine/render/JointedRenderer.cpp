@@ -45,14 +45,15 @@ Vec3 JointedRenderer::Blended(Vec3 position, int joint) const {
     return blended;
 }
 
-bool JointedRenderer::IsFarFrom(const RenderView& view) const {
-    return Distance(GetNode().ToWorld(m_Centre), view.Eye()) > farDistance * Renderer::Quality().detailRange;
+bool JointedRenderer::IsSeenBy(const RenderView& view) {
+    const Vec3 centre = GetNode().ToWorld(m_Centre);
+    if (!view.Sees(centre, m_Reach * GetNode().WorldScale().y)) return false;
+    m_IsFar = Distance(centre, view.Eye()) > farDistance * Renderer::Quality().detailRange;
+    return true;
 }
 
 void JointedRenderer::Submit(RenderView& view) {
-    const Vec3 centre = GetNode().ToWorld(m_Centre);
-    if (!view.Sees(centre, m_Reach * GetNode().WorldScale().y)) return;
-    m_IsFar = IsFarFrom(view);
+    if (!IsSeenBy(view)) return;
     Pose();
     MeshRenderer::Submit(view);
 }
@@ -64,10 +65,7 @@ void JointedRenderer::PoseAllFor(const RenderView& view) {
     static std::vector<std::vector<Vertex>>& posed = *new std::vector<std::vector<Vertex>>;
     posing.clear();
     for (JointedRenderer* body : g_Enabled) {
-        const Node& node = body->GetNode();
-        if (!view.Sees(node.ToWorld(body->m_Centre), body->m_Reach * node.WorldScale().y)) continue;
-        body->m_IsFar = body->IsFarFrom(view);
-        if (body->IsPoseStale()) posing.push_back(body);
+        if (body->IsSeenBy(view) && body->IsPoseStale()) posing.push_back(body);
     }
     // The room is made here, as memory that a helper asks for stays with that helper.
     if (posed.size() < posing.size()) posed.resize(posing.size());

@@ -74,7 +74,8 @@ private:
     bool IsPoseStale();
     // Only reads, so that several bodies may be posed at once, and writes into room that is made already.
     void PoseInto(std::vector<Vertex>& posed) const;
-    bool IsFarFrom(const RenderView& view) const;
+    // Whether the body is in the view; if so, notes whether it is far enough for its plainer pieces.
+    bool IsSeenBy(const RenderView& view);
     Vec3 Blended(Vec3 position, int joint) const;
 
     Vec3 m_Centre;
