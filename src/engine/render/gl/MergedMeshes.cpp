@@ -42,6 +42,9 @@ bool IsWorthMerging(const MeshBatch& batch) {
         batch.instances, [&](const MeshInstance& instance) { return IsWithinUnit(instance.tint * PaintOf(material)); });
 }
 
+// What is drawn on top, lit pixel by pixel from the map of the scene, or mirrored keeps a call of its own.
+bool CanJoinOthers(const MeshKey& key) { return !key.isOnTop && !key.isLarge && !key.isMirrored; }
+
 // Makes the texture if the frame has time for it. If not, its thumbnail or a blank stands in for a moment.
 bool MustWaitFor(const TexturePtr& texture) {
     return texture && !TextureBudget::IsUploaded(*texture) && !TextureBudget::SpendTimeOn([&] { texture->Upload(); });
@@ -95,8 +98,8 @@ struct Recent {
 
 bool MergedMeshes::DrawsFromThumbnail(const MeshBatch& batch) {
     const MeshKey& key = batch.key;
-    return !key.isOnTop && !key.isLarge && !key.isMirrored && key.material->texture &&
-           Thumbnails::IsOnSheet(*key.material->texture) && IsWorthMerging(batch);
+    return CanJoinOthers(key) && key.material->texture && Thumbnails::IsOnSheet(*key.material->texture) &&
+           IsWorthMerging(batch);
 }
 
 std::vector<MergedMeshes::Shared> MergedMeshes::Extract(std::vector<MeshBatch>& batches) {
@@ -116,7 +119,7 @@ std::vector<MergedMeshes::Shared> MergedMeshes::Extract(std::vector<MeshBatch>& 
         const MeshBatch& batch = batches[i];
         const MeshKey& key = batch.key;
         const Material& material = *key.material;
-        if (key.isOnTop || key.isLarge || key.isMirrored) continue;
+        if (!CanJoinOthers(key)) continue;
         if (!IsWorthMerging(batch) && !MustWaitFor(material.texture)) continue;
         const auto place = material.texture ? Thumbnails::Find(material.texture) : std::nullopt;
         if (material.texture && !place) continue;
