@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Walker.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
@@ -15,6 +16,7 @@
 #include "game/management/PhoneManager.h"
 #include "game/management/UI_PhoneScreen.h"
 #include "game/persistence/CPlayerData.h"
+#include "game/player/CameraController.h"
 #include "game/player/InteractionPlayerController.h"
 #include "game/settings/SettingsRunner.h"
 #include "game/shop/ItemSpawnManager.h"
@@ -169,14 +171,36 @@ void Walk(Tour& tour) {
     tour.Hold(KeyCode::W, 1.5f, {3, 0});
 }
 
+// Where the player stands and looks.
+struct Spot {
+    Vec3 position;
+    float pitch = 0, yaw = 0;
+
+    static Spot OfPlayer() {
+        const CameraController& look = *CameraController::Find();
+        return {InteractionPlayerController::Find()->m_WalkerCtrl->Position(), look.GetCurrentXAngle(),
+                look.GetCurrentYAngle()};
+    }
+};
+
+void Reopen(const Spot& spot) {
+    CPlayerData::m_IsShopOpen = true;
+    InteractionPlayerController::Find()->m_WalkerCtrl->SetPosition(spot.position);
+    CameraController::Find()->SetRotationAngles(spot.pitch, spot.yaw);
+}
+
 bool TakeTour(const std::string& settings) {
     Bench bench;
     Tour tour;
     session::Start();
     session::DrawEveryFrame();
     session::EnterShop(session::Shop::LateWithPacks);
+    const Spot start = Spot::OfPlayer();
     for (const std::string round : {"first tour", "second tour"}) {
         const std::string name = settings + ", " + round;
+        // The first walk ended further into the shop, and the next day begins with the shop closed: the second tour
+        // opens it, as a player would, and goes over the same ground again.
+        if (round == "second tour") Reopen(start);
         tour.Part("the first seconds");
         tour.Wait(3);
         Walk(tour);
