@@ -88,7 +88,7 @@ const MeshPtr& WrapperStripPiece(int index) {
 }
 
 const TexturePtr& SunRays() {
-    static const TexturePtr texture = Texture::Lazy(384, 384, [] {
+    static const TexturePtr texture = Texture::MadeAside(384, 384, [] {
         Bitmap picture(384, 384);
         for (int y = 0; y < picture.Height(); ++y) {
             for (int x = 0; x < picture.Width(); ++x) {

@@ -6,6 +6,7 @@
 
 #include "art/goods/Packaging.h"
 #include "art/monsters/MonsterArt.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Studio.h"
 #include "game/persistence/InventoryBase.h"
 
@@ -313,6 +314,10 @@ Sprite GoodsIcon(EItemType type) {
     const float yaw = DesignOf(type).form == GoodsForm::Playmat ? 48 : 18;
     return Studio::Picture(model.mesh, model.materials,
                            {.width = 192, .height = 192, .yaw = yaw, .pitch = 14, .margin = 0.03f});
+}
+
+void RehearseGoodsIcon() {
+    if (Renderer::IsAvailable()) GoodsIcon(EItemType::BasicCardPack).texture->ToBitmap();
 }
 
 Sprite PackFront(EItemType type) {

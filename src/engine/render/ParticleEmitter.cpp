@@ -14,7 +14,7 @@ constexpr float kFadingShare = 0.35f;
 
 // A white picture whose opacity is given over -1..1.
 TexturePtr Shape(float (*opacity)(Vec2)) {
-    return Texture::Lazy(kPictureSide, kPictureSide, [opacity] {
+    return Texture::MadeAside(kPictureSide, kPictureSide, [opacity] {
         Bitmap bitmap(kPictureSide, kPictureSide);
         for (int y = 0; y < kPictureSide; ++y) {
             for (int x = 0; x < kPictureSide; ++x) {

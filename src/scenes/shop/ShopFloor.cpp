@@ -110,6 +110,7 @@ void BuildShopFloor(Node& root) {
         RegisterGoods();
         RegisterCurrencies();
         RegisterFurniture();
+        art::RehearseGoodsIcon();
     }
 
     Node& floor = root.AddChild("ShopFloor");
