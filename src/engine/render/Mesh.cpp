@@ -132,7 +132,21 @@ Mesh& Mesh::FacingFrom(Vec3 eye) {
         }
         parts.push_back({first, uint32_t(indices.size()) - first});
     }
-    facing = Create(m_Vertices, std::move(indices), std::move(parts));
+    // It keeps only the corners of the triangles that it keeps, in the order first used, and the bounds of the whole,
+    // which say how far away and how large the thing is.
+    constexpr uint32_t kUnused = ~0u;
+    std::vector<uint32_t> renumbered(m_Vertices.size(), kUnused);
+    std::vector<Vertex> vertices;
+    for (uint32_t& index : indices) {
+        uint32_t& corner = renumbered[index];
+        if (corner == kUnused) {
+            corner = uint32_t(vertices.size());
+            vertices.push_back(m_Vertices[index]);
+        }
+        index = corner;
+    }
+    facing = Create(std::move(vertices), std::move(indices), std::move(parts));
+    facing->m_Bounds = m_Bounds;
     return *facing;
 }
 
