@@ -132,19 +132,21 @@ Mesh& Mesh::FacingFrom(Vec3 eye) {
         }
         parts.push_back({first, uint32_t(indices.size()) - first});
     }
-    // It keeps only the corners of the triangles that it keeps, in the order first used, and the bounds of the whole,
-    // which say how far away and how large the thing is.
+    // It keeps only the corners of the triangles that it keeps, in the order first used, in lists of the size they
+    // need, and the bounds of the whole, which say how far away and how large the thing is.
     constexpr uint32_t kUnused = ~0u;
     std::vector<uint32_t> renumbered(m_Vertices.size(), kUnused);
-    std::vector<Vertex> vertices;
+    uint32_t used = 0;
     for (uint32_t& index : indices) {
         uint32_t& corner = renumbered[index];
-        if (corner == kUnused) {
-            corner = uint32_t(vertices.size());
-            vertices.push_back(m_Vertices[index]);
-        }
+        if (corner == kUnused) corner = used++;
         index = corner;
     }
+    std::vector<Vertex> vertices(used);
+    for (size_t i = 0; i < m_Vertices.size(); ++i) {
+        if (renumbered[i] != kUnused) vertices[renumbered[i]] = m_Vertices[i];
+    }
+    indices.shrink_to_fit();
     facing = Create(std::move(vertices), std::move(indices), std::move(parts));
     facing->m_Bounds = m_Bounds;
     return *facing;
