@@ -300,12 +300,15 @@ const Model& GoodsModel(EItemType type) {
 
 MeshPtr DistantGoodsMesh(EItemType type) {
     if (!HasDistantForm(type)) return nullptr;
-    // The print is laid out alike, so the near model's material fits; the far one's own is never drawn.
-    return Cached("Distant goods " + std::string(EnumName(type)),
-                  [type](MeshBuilder& b) {
-                      BuildGoods(b, DesignOf(type), InventoryBase::GetItemData(type).colliderScale, true);
-                  })
-        .mesh;
+    // The print is laid out alike, so the near model's material fits. The far one's own is never drawn, so only the
+    // mesh is kept, and not the recipe of a print beside it.
+    static std::map<EItemType, MeshPtr> meshes;
+    MeshPtr& mesh = meshes[type];
+    if (mesh) return mesh;
+    MeshBuilder builder;
+    BuildGoods(builder, DesignOf(type), InventoryBase::GetItemData(type).colliderScale, true);
+    mesh = builder.Build().mesh;
+    return mesh;
 }
 
 Sprite GoodsIcon(EItemType type) {

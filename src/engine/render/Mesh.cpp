@@ -132,7 +132,23 @@ Mesh& Mesh::FacingFrom(Vec3 eye) {
         }
         parts.push_back({first, uint32_t(indices.size()) - first});
     }
-    facing = Create(m_Vertices, std::move(indices), std::move(parts));
+    // It keeps only the corners of the triangles that it keeps, in the order first used, in lists of the size they
+    // need, and the bounds of the whole, which say how far away and how large the thing is.
+    constexpr uint32_t kUnused = ~0u;
+    std::vector<uint32_t> renumbered(m_Vertices.size(), kUnused);
+    uint32_t used = 0;
+    for (uint32_t& index : indices) {
+        uint32_t& corner = renumbered[index];
+        if (corner == kUnused) corner = used++;
+        index = corner;
+    }
+    std::vector<Vertex> vertices(used);
+    for (size_t i = 0; i < m_Vertices.size(); ++i) {
+        if (renumbered[i] != kUnused) vertices[renumbered[i]] = m_Vertices[i];
+    }
+    indices.shrink_to_fit();
+    facing = Create(std::move(vertices), std::move(indices), std::move(parts));
+    facing->m_Bounds = m_Bounds;
     return *facing;
 }
 

@@ -72,7 +72,8 @@ public:
     // For the renderer: the same triangles with normals that agree at corners, so that they swell without gaps.
     Mesh& Hull();
     // Without the triangles that face away from every eye on that side of the centre along all three axes, so that
-    // what culling would drop is never sent. `eye` is in the mesh's own space. A reshaped mesh comes whole.
+    // what culling would drop is never sent, with only the corners that they use. `eye` is in the mesh's own space. A
+    // reshaped mesh comes whole.
     Mesh& FacingFrom(Vec3 eye);
     // The same where it is made already, and otherwise null: for a thread that may only read the mesh.
     Mesh* MadeFacingFrom(Vec3 eye);
