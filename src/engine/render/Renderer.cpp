@@ -20,10 +20,6 @@ bool g_IsReleasingRemakeable = false;
 bool g_IsReleasingIdle = false;
 // Pictures not drawn for that many frames are no longer in view.
 constexpr int kIdleFrames = 180;
-// The renderer's data for a frame and the pictures come and go by the megabyte, and leave free pages between the
-// blocks in use that the allocator would keep from the system; they go back every few frames.
-constexpr int kFramesBetweenTrims = 10;
-int g_FramesSinceTrim = 0;
 
 using Rows = Viewpoint::Rows;
 
@@ -136,10 +132,6 @@ void DrawScreen(const Destination& destination, Vec2 windowSize, bool withOverla
     }
     if (std::exchange(g_IsReleasingIdle, false)) {
         TextureBudget::ReleaseIdle(kIdleFrames);
-        Device::ReleaseUnusedMemory();
-    }
-    if (++g_FramesSinceTrim >= kFramesBetweenTrims) {
-        g_FramesSinceTrim = 0;
         Device::ReleaseUnusedMemory();
     }
     for (const Camera* camera : Camera::All()) {
