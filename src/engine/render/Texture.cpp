@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -115,19 +116,18 @@ TexturePtr Texture::Fitting(const TexturePtr& picture, Vec2 pixels) {
     if (!picture || !picture->m_Draw) return picture;
     // A rounding short of it is as large.
     const Vec2 wanted = glm::abs(pixels) - 0.5f;
-    const auto halved = [&](int halvings) {
-        return Vec2i(glm::max(glm::round(picture->Size() / float(1 << halvings)), Vec2(1)));
+    const auto shrunk = [&](int steps) {
+        return Vec2i(glm::max(glm::round(picture->Size() * std::exp2(-0.5f * float(steps))), Vec2(1)));
     };
-    int halvings = 0;
-    while (halved(halvings + 1) != halved(halvings) &&
-           glm::all(glm::greaterThanEqual(Vec2(halved(halvings + 1)), wanted)))
-        ++halvings;
-    if (halvings == 0) return picture;
-    std::vector<TexturePtr>& halves = picture->m_Halves;
-    if (halves.size() < size_t(halvings)) halves.resize(size_t(halvings));
-    TexturePtr& copy = halves[size_t(halvings - 1)];
+    int steps = 0;
+    while (shrunk(steps + 1) != shrunk(steps) && glm::all(glm::greaterThanEqual(Vec2(shrunk(steps + 1)), wanted)))
+        ++steps;
+    if (steps == 0) return picture;
+    std::vector<TexturePtr>& smaller = picture->m_Smaller;
+    if (smaller.size() < size_t(steps)) smaller.resize(size_t(steps));
+    TexturePtr& copy = smaller[size_t(steps - 1)];
     if (!copy) {
-        const Vec2i size = halved(halvings);
+        const Vec2i size = shrunk(steps);
         copy = MadeAside(
             size.x, size.y, [draw = picture->m_Draw, size] { return draw(size); }, picture->m_Options);
     }
@@ -169,7 +169,7 @@ void Texture::SetBitmap(Bitmap bitmap) {
     m_IsTarget = false;
     m_Make = nullptr;
     m_Draw = nullptr;
-    m_Halves.clear();
+    m_Smaller.clear();
     m_Render = nullptr;
     m_Levels.clear();
     m_FirstDirtyRow = 0;
@@ -183,7 +183,7 @@ void Texture::SetRegion(const Bitmap& patch, int x, int y) {
     m_Bitmap.Blit(patch, x, y);
     m_Make = nullptr;
     m_Draw = nullptr;
-    m_Halves.clear();
+    m_Smaller.clear();
     m_Levels.clear();
     TextureBudget::Forget(*this);
     Thumbnails::Forget(*this);
@@ -328,12 +328,12 @@ void Texture::MakeBitmap() {
     }
     std::function<Bitmap()> make = std::move(m_Make);
     std::function<Bitmap(Vec2i)> draw = std::move(m_Draw);
-    std::vector<TexturePtr> halves = std::move(m_Halves);
+    std::vector<TexturePtr> halves = std::move(m_Smaller);
     const bool isOnGpu = IsOnGpu();
     SetBitmap(made.IsEmpty() ? Bitmap(m_Width, m_Height) : std::move(made));
     m_Make = std::move(make);
     m_Draw = std::move(draw);
-    m_Halves = std::move(halves);
+    m_Smaller = std::move(halves);
     // Only a first upload sends them.
     if (!isOnGpu) m_Levels = std::move(levels);
 }

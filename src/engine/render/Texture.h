@@ -33,7 +33,8 @@ public:
     // size in pixels.
     static TexturePtr Drawn(int width, int height, std::function<Bitmap(Vec2i)> draw, TextureOptions options = {});
     // What draws the picture at `pixels` without wasting memory: for a drawn picture, the drawing made at the smallest
-    // of its halves, quarters and so on that is at least that large, shared by all who ask; for any other, itself.
+    // of its smaller sizes, each of half the pixels of the one before, that is at least that large, shared by all who
+    // ask; for any other, itself.
     static TexturePtr Fitting(const TexturePtr& picture, Vec2 pixels);
     // Shared by everyone who asks for the same file and size. An SVG that is given a size is rasterised lazily, aside.
     static TexturePtr FromAsset(const std::string& path, int svgWidth = 0, int svgHeight = 0,
@@ -101,8 +102,8 @@ private:
     Bitmap m_Bitmap;
     std::function<Bitmap()> m_Make;
     std::function<Bitmap(Vec2i)> m_Draw;
-    // Its smaller copies, once asked for: the first is half its size.
-    std::vector<TexturePtr> m_Halves;
+    // Its smaller copies, once asked for: the first has half its pixels.
+    std::vector<TexturePtr> m_Smaller;
     std::function<void(Texture&)> m_Render;
     std::function<Progress()> m_Preparation;
     bool m_IsMadeAside = false;

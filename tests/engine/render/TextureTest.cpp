@@ -4,7 +4,8 @@
 
 namespace {
 
-// A drawing that can be made at any size: red, of the size it is asked for.
+// A drawing that can be made at any size: red, of the size it is asked for. Each of its sizes has half the pixels of
+// the one before.
 TexturePtr Drawing(Vec2i size, std::vector<Vec2i>& drawnAt) {
     return Texture::Drawn(size.x, size.y, [&drawnAt](Vec2i pixels) {
         drawnAt.push_back(pixels);
@@ -12,15 +13,15 @@ TexturePtr Drawing(Vec2i size, std::vector<Vec2i>& drawnAt) {
     });
 }
 
-TEST(TextureTest, ADrawingIsHadAtTheSmallestOfItsHalvesThatCoversThePlace) {
+TEST(TextureTest, ADrawingIsHadAtTheSmallestOfItsSizesThatCoversThePlace) {
     struct Case {
         Vec2 place;
         Vec2i fitting;
     };
     for (const auto& [place, fitting] :
-         {Case{{600, 840}, {600, 840}}, Case{{900, 900}, {600, 840}}, Case{{301, 420}, {600, 840}},
-          Case{{300, 420}, {300, 420}}, Case{{299.6f, 419.6f}, {300, 420}}, Case{{-150, 210}, {150, 210}},
-          Case{{100, 100}, {150, 210}}, Case{{0, 0}, {1, 1}}}) {
+         {Case{{600, 840}, {600, 840}}, Case{{900, 900}, {600, 840}}, Case{{425, 420}, {600, 840}},
+          Case{{301, 420}, {424, 594}}, Case{{300, 420}, {300, 420}}, Case{{299.6f, 419.6f}, {300, 420}},
+          Case{{-150, 210}, {150, 210}}, Case{{100, 100}, {106, 148}}, Case{{0, 0}, {1, 1}}}) {
         std::vector<Vec2i> drawnAt;
         const TexturePtr picture = Drawing({600, 840}, drawnAt);
         const TexturePtr copy = Texture::Fitting(picture, place);
