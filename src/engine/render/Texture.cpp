@@ -328,12 +328,12 @@ void Texture::MakeBitmap() {
     }
     std::function<Bitmap()> make = std::move(m_Make);
     std::function<Bitmap(Vec2i)> draw = std::move(m_Draw);
-    std::vector<TexturePtr> halves = std::move(m_Smaller);
+    std::vector<TexturePtr> smaller = std::move(m_Smaller);
     const bool isOnGpu = IsOnGpu();
     SetBitmap(made.IsEmpty() ? Bitmap(m_Width, m_Height) : std::move(made));
     m_Make = std::move(make);
     m_Draw = std::move(draw);
-    m_Smaller = std::move(halves);
+    m_Smaller = std::move(smaller);
     // Only a first upload sends them.
     if (!isOnGpu) m_Levels = std::move(levels);
 }
