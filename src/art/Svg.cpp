@@ -173,8 +173,8 @@ Bitmap Svg::ToBitmap(float scale) const { return Rasterise(Markup(), glm::round(
 
 TexturePtr Svg::ToTexture(float scale, TextureOptions options) const {
     const glm::ivec2 size = glm::round(m_Size * scale);
-    return Texture::MadeAside(
-        size.x, size.y, [markup = Markup(), size] { return Rasterise(markup, size); }, options);
+    return Texture::Drawn(
+        size.x, size.y, [markup = Markup()](Vec2i pixels) { return Rasterise(markup, pixels); }, options);
 }
 
 Sprite Svg::ToSprite(float scale) const { return ToTexture(scale); }

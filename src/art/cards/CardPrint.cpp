@@ -101,8 +101,12 @@ class Press {
 public:
     Press(Sheet& sheet, Vec2i pixels) : m_Sheet(sheet), m_List(sheet.list), m_Scale(float(pixels.x) / kCardSheet.x) {}
 
-    void Picture(const Sprite& sprite, const Rect& area, Color tint = kWhite) {
-        if (sprite) m_List.AddSprite(sprite, ToList({area.min.x, area.max.y}), ToList({area.max.x, area.min.y}), tint);
+    // Drawn from a copy of the picture made at about the size that it takes on the print, where it has one.
+    void Picture(Sprite sprite, const Rect& area, Color tint = kWhite) {
+        if (!sprite) return;
+        const Vec2 shown = area.Size() * m_Scale / glm::abs(sprite.uv.bottomRight - sprite.uv.topLeft);
+        sprite.texture = Texture::Fitting(sprite.texture, shown);
+        m_List.AddSprite(sprite, ToList({area.min.x, area.max.y}), ToList({area.max.x, area.min.y}), tint);
     }
 
     void Plate(const Rect& area, float radius, Color color) {

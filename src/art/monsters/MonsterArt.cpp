@@ -54,10 +54,10 @@ Color Ghostly(Color color) {
 }
 
 Sprite Picture(void (*draw)(Svg&, EMonsterType), EMonsterType type, int pixels) {
-    return Texture::MadeAside(pixels, pixels, [=] {
+    return Texture::Drawn(pixels, pixels, [=](Vec2i size) {
         Svg svg(kSide, kSide);
         draw(svg.Push(kSide / 2, kSide / 2), type);
-        return svg.Pop().ToBitmap(float(pixels) / kSide);
+        return svg.Pop().ToBitmap(float(size.x) / kSide);
     });
 }
 

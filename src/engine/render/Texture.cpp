@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -104,6 +105,35 @@ TexturePtr Texture::MadeAside(int width, int height, std::function<Bitmap()> mak
     return texture;
 }
 
+TexturePtr Texture::Drawn(int width, int height, std::function<Bitmap(Vec2i)> draw, TextureOptions options) {
+    TexturePtr texture = MadeAside(
+        width, height, [draw, size = Vec2i(width, height)] { return draw(size); }, options);
+    texture->m_Draw = std::move(draw);
+    return texture;
+}
+
+TexturePtr Texture::Fitting(const TexturePtr& picture, Vec2 pixels) {
+    if (!picture || !picture->m_Draw) return picture;
+    // A rounding short of it is as large.
+    const Vec2 wanted = glm::abs(pixels) - 0.5f;
+    const auto shrunk = [&](int steps) {
+        return Vec2i(glm::max(glm::round(picture->Size() * std::exp2(-0.5f * float(steps))), Vec2(1)));
+    };
+    int steps = 0;
+    while (shrunk(steps + 1) != shrunk(steps) && glm::all(glm::greaterThanEqual(Vec2(shrunk(steps + 1)), wanted)))
+        ++steps;
+    if (steps == 0) return picture;
+    std::vector<TexturePtr>& smaller = picture->m_Smaller;
+    if (smaller.size() < size_t(steps)) smaller.resize(size_t(steps));
+    TexturePtr& copy = smaller[size_t(steps - 1)];
+    if (!copy) {
+        const Vec2i size = shrunk(steps);
+        copy = MadeAside(
+            size.x, size.y, [draw = picture->m_Draw, size] { return draw(size); }, picture->m_Options);
+    }
+    return copy;
+}
+
 TexturePtr Texture::FromAsset(const std::string& path, int svgWidth, int svgHeight, TextureOptions options) {
     static std::map<std::tuple<std::string, int, int, bool, bool, bool>, TexturePtr> loaded;
     TexturePtr& texture = loaded[{path, svgWidth, svgHeight, options.mipmaps, options.repeat, options.smooth}];
@@ -138,6 +168,8 @@ void Texture::SetBitmap(Bitmap bitmap) {
     m_Bitmap = std::move(bitmap);
     m_IsTarget = false;
     m_Make = nullptr;
+    m_Draw = nullptr;
+    m_Smaller.clear();
     m_Render = nullptr;
     m_Levels.clear();
     m_FirstDirtyRow = 0;
@@ -150,6 +182,8 @@ void Texture::SetRegion(const Bitmap& patch, int x, int y) {
     MakeBitmap();
     m_Bitmap.Blit(patch, x, y);
     m_Make = nullptr;
+    m_Draw = nullptr;
+    m_Smaller.clear();
     m_Levels.clear();
     TextureBudget::Forget(*this);
     Thumbnails::Forget(*this);
@@ -293,9 +327,13 @@ void Texture::MakeBitmap() {
         made = m_Make();
     }
     std::function<Bitmap()> make = std::move(m_Make);
+    std::function<Bitmap(Vec2i)> draw = std::move(m_Draw);
+    std::vector<TexturePtr> smaller = std::move(m_Smaller);
     const bool isOnGpu = IsOnGpu();
     SetBitmap(made.IsEmpty() ? Bitmap(m_Width, m_Height) : std::move(made));
     m_Make = std::move(make);
+    m_Draw = std::move(draw);
+    m_Smaller = std::move(smaller);
     // Only a first upload sends them.
     if (!isOnGpu) m_Levels = std::move(levels);
 }

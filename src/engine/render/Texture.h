@@ -29,6 +29,13 @@ public:
     static TexturePtr Lazy(int width, int height, std::function<Bitmap()> make, TextureOptions options = {});
     // Lazy too, but `make` may run on a worker thread once `Prepare` is called, so it must own all that it touches.
     static TexturePtr MadeAside(int width, int height, std::function<Bitmap()> make, TextureOptions options = {});
+    // Made aside too, from a drawing that can be made at any size, so that it can be had smaller: `draw` is given the
+    // size in pixels.
+    static TexturePtr Drawn(int width, int height, std::function<Bitmap(Vec2i)> draw, TextureOptions options = {});
+    // What draws the picture at `pixels` without wasting memory: for a drawn picture, the drawing made at the smallest
+    // of its smaller sizes, each of half the pixels of the one before, that is at least that large, shared by all who
+    // ask; for any other, itself.
+    static TexturePtr Fitting(const TexturePtr& picture, Vec2 pixels);
     // Shared by everyone who asks for the same file and size. An SVG that is given a size is rasterised lazily, aside.
     static TexturePtr FromAsset(const std::string& path, int svgWidth = 0, int svgHeight = 0,
                                 TextureOptions options = {});
@@ -94,6 +101,9 @@ private:
     TextureOptions m_Options;
     Bitmap m_Bitmap;
     std::function<Bitmap()> m_Make;
+    std::function<Bitmap(Vec2i)> m_Draw;
+    // Its smaller copies, once asked for: the first has half its pixels.
+    std::vector<TexturePtr> m_Smaller;
     std::function<void(Texture&)> m_Render;
     std::function<Progress()> m_Preparation;
     bool m_IsMadeAside = false;

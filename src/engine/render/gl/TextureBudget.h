@@ -13,8 +13,8 @@ struct GpuTexture;
 namespace TextureBudget {
 
 // What those that can be made again may hold at the end of a frame, beyond those used in the last few frames: about
-// 43 MB with mipmaps. The card prints, which their owner bounds, come on top.
-constexpr size_t kMostRemakeablePixels = 8'000'000;
+// 32 MB with mipmaps. The card prints, which their owner bounds, come on top.
+constexpr size_t kMostRemakeablePixels = 6'000'000;
 // A picture drawn within this many frames and this time is kept over the cap: released, it would be made again at
 // once, and what shows it would be left out of the view until it is back.
 constexpr int kRecentFrames = 120;
