@@ -106,9 +106,11 @@ TexturePtr Texture::MadeAside(int width, int height, std::function<Bitmap()> mak
 }
 
 TexturePtr Texture::Drawn(int width, int height, std::function<Bitmap(Vec2i)> draw, TextureOptions options) {
+    // One drawing, which may hold a long description, for the picture and all its copies.
+    auto shared = std::make_shared<const std::function<Bitmap(Vec2i)>>(std::move(draw));
     TexturePtr texture = MadeAside(
-        width, height, [draw, size = Vec2i(width, height)] { return draw(size); }, options);
-    texture->m_Draw = std::move(draw);
+        width, height, [shared, size = Vec2i(width, height)] { return (*shared)(size); }, options);
+    texture->m_Draw = std::move(shared);
     return texture;
 }
 
@@ -129,7 +131,7 @@ TexturePtr Texture::Fitting(const TexturePtr& picture, Vec2 pixels) {
     if (!copy) {
         const Vec2i size = shrunk(steps);
         copy = MadeAside(
-            size.x, size.y, [draw = picture->m_Draw, size] { return draw(size); }, picture->m_Options);
+            size.x, size.y, [draw = picture->m_Draw, size] { return (*draw)(size); }, picture->m_Options);
     }
     return copy;
 }
@@ -327,7 +329,7 @@ void Texture::MakeBitmap() {
         made = m_Make();
     }
     std::function<Bitmap()> make = std::move(m_Make);
-    std::function<Bitmap(Vec2i)> draw = std::move(m_Draw);
+    std::shared_ptr<const std::function<Bitmap(Vec2i)>> draw = std::move(m_Draw);
     std::vector<TexturePtr> smaller = std::move(m_Smaller);
     const bool isOnGpu = IsOnGpu();
     SetBitmap(made.IsEmpty() ? Bitmap(m_Width, m_Height) : std::move(made));

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <future>
+#include <memory>
 #include <string>
 
 #include "engine/render/Bitmap.h"
@@ -101,7 +102,7 @@ private:
     TextureOptions m_Options;
     Bitmap m_Bitmap;
     std::function<Bitmap()> m_Make;
-    std::function<Bitmap(Vec2i)> m_Draw;
+    std::shared_ptr<const std::function<Bitmap(Vec2i)>> m_Draw;
     // Its smaller copies, once asked for: the first has half its pixels.
     std::vector<TexturePtr> m_Smaller;
     std::function<void(Texture&)> m_Render;
