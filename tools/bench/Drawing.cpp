@@ -149,6 +149,8 @@ void MeasureLateShopDrawing(Bench& bench) {
     const View calls = std::ranges::max(views, {}, [](const View& view) { return view.stats.drawCalls; });
     const View triangles = std::ranges::max(views, {}, [](const View& view) { return view.stats.triangles; });
     bench.Report("most draw calls " + Describe(calls), calls.stats.drawCalls, 300, "");
+    const View making = std::ranges::max(views, {}, [](const View& view) { return view.stats.pictureDrawCalls; });
+    bench.Note("most calls making pictures " + Describe(making), making.stats.pictureDrawCalls, "");
     bench.Report("most triangles " + Describe(triangles), triangles.stats.triangles, 100000, "");
     bench.Report("peak memory", Device::PeakMemoryMb(), 500, "MB");
 }

@@ -218,6 +218,7 @@ Bitmap Capture(float scale, bool withOverlay) {
 
 void DrawInto(Texture& target, const DrawList& list) {
     if (!IsAvailable()) return;
+    const Gpu::MakingPicture making;
     UploadTextures(list);
     Thumbnails::Forget(target);
     GpuTexture& texture = target.Upload();
@@ -228,6 +229,7 @@ void DrawInto(Texture& target, const DrawList& list) {
 
 void DrawInto(Texture& target, const Camera& camera) {
     if (!IsAvailable()) return;
+    const Gpu::MakingPicture making;
     GpuTexture& texture = target.Upload();
     Gpu::Framebuffer canvas;
     DrawView(&camera, Offscreen(canvas, Vec2i(target.Size())));

@@ -18,9 +18,12 @@ struct RenderQuality {
     float detailRange = 1;  // scales the distance beyond which meshes turn simple; set from the device
 };
 
+// What a frame sent to draw its view and overlay. The calls that made pictures for this frame and later ones (prints,
+// thumbnails, studio shots) are counted apart: they come once, within the frame's budget for such work.
 struct FrameStats {
     int drawCalls = 0;
     int triangles = 0;
+    int pictureDrawCalls = 0;
 };
 
 namespace Renderer {

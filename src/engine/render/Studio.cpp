@@ -45,6 +45,7 @@ Viewpoint Frame(std::vector<Vec3> subject, const StudioShot& shot) {
 }
 
 void Take(std::vector<StudioPart> parts, const StudioShot& shot, Texture& target) {
+    const Gpu::MakingPicture making;
     std::erase_if(parts, [](const StudioPart& part) { return !part.mesh; });
     const Viewpoint viewpoint = Frame(SubjectOf(parts, shot), shot);
     ScenePass pass(viewpoint, Lighting::OfStudio(viewpoint.rotation));

@@ -216,10 +216,16 @@ TEST_F(RendererTest, LabelsShareCallsYetKeepTheirOrderInDepth) {
         list.AddSprite(letters, Vec2(0), Vec2(side));
     };
     for (int i = 0; i < 8; ++i) label({i * 0.5f - 2, 0, 4 + i * 0.01f}, kWhite, 0.1f);
-    // The first frames also made the sheet of thumbnails and painted them.
-    for (int frame = 0; frame < 2; ++frame) Renderer::DrawFrame(kSize.x, kSize.y);
+    // The first frames also made the sheet of thumbnails and painted them, which counts apart.
+    int pictureCalls = 0;
+    for (int frame = 0; frame < 2; ++frame) {
+        Renderer::DrawFrame(kSize.x, kSize.y);
+        pictureCalls += Renderer::LastFrame().pictureDrawCalls;
+    }
+    EXPECT_GT(pictureCalls, 0);
     Renderer::Capture();
     EXPECT_EQ(Renderer::LastFrame().drawCalls, 2);
+    EXPECT_EQ(Renderer::LastFrame().pictureDrawCalls, 0);
 
     label({0.25f, 0.25f, 2}, kGreen, 0.4f);
     EXPECT_EQ(Seen({0.05f, 0.05f, 4.04f}), kGreen);

@@ -18,6 +18,7 @@ int g_Generation = 1;
 bool g_IsSoftware = false;
 bool g_HasAnisotropy = false;
 FrameStats g_Stats;
+int g_PicturesBeingMade = 0;  // one inside another, as a print's pieces are made while it is
 
 bool Mentions(GLenum property, std::string_view word) {
     const auto* text = reinterpret_cast<const char*>(glGetString(property));
@@ -82,9 +83,16 @@ int Generation() { return g_Generation; }
 FrameStats& Stats() { return g_Stats; }
 
 void CountDraw(size_t indexCount, size_t instanceCount) {
+    if (g_PicturesBeingMade > 0) {
+        ++g_Stats.pictureDrawCalls;
+        return;
+    }
     ++g_Stats.drawCalls;
     g_Stats.triangles += static_cast<int>(indexCount / 3 * instanceCount);
 }
+
+MakingPicture::MakingPicture() { ++g_PicturesBeingMade; }
+MakingPicture::~MakingPicture() { --g_PicturesBeingMade; }
 
 GLuint Name::Get() {
     if (Exists()) return m_Id;

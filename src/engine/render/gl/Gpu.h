@@ -21,6 +21,14 @@ int Generation();
 
 FrameStats& Stats();
 void CountDraw(size_t indexCount, size_t instanceCount = 1);
+// While one lives, what is drawn makes a picture, and counts as such.
+class MakingPicture {
+public:
+    MakingPicture();
+    MakingPicture(const MakingPicture&) = delete;
+    MakingPicture& operator=(const MakingPicture&) = delete;
+    ~MakingPicture();
+};
 
 enum class Kind { Texture, Buffer, VertexArray, Framebuffer, Renderbuffer, Sampler };
 

@@ -56,6 +56,7 @@ void Paint(GpuTexture& sheet, int cell, const TexturePtr& picture, Color color) 
     };
     DrawList list;
     list.AddQuad(picture, vertex(0, 0), vertex(1, 0), vertex(1, 1), vertex(0, 1));
+    const Gpu::MakingPicture making;
 
     for (int level = 0; level < kLevels; ++level) {
         sheet.Framebuffer(level);
