@@ -229,7 +229,6 @@ void DrawInto(Texture& target, const DrawList& list) {
 
 void DrawInto(Texture& target, const Camera& camera) {
     if (!IsAvailable()) return;
-    const Gpu::MakingPicture making;
     GpuTexture& texture = target.Upload();
     Gpu::Framebuffer canvas;
     DrawView(&camera, Offscreen(canvas, Vec2i(target.Size())));
