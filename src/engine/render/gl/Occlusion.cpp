@@ -13,17 +13,11 @@ constexpr float kDepthMargin = 0.02f;
 
 }  // namespace
 
-void Occlusion::Add(Mesh& mesh, std::span<const MaterialPtr> materials, const Mat4& toClip, bool showsClockwise) {
-    mesh.BroadTriangles();
-    Add({&mesh, materials, toClip, showsClockwise}, m_Nearness);
-}
-
 void Occlusion::AddAll(std::span<const Occluder> occluders) {
     // Below this many the helpers would cost more than they save.
     constexpr size_t kFewest = 32;
     if (occluders.size() < kFewest) {
-        for (const Occluder& occluder : occluders)
-            Add(*occluder.mesh, occluder.materials, occluder.toClip, occluder.showsClockwise);
+        for (const Occluder& occluder : occluders) Add(occluder, m_Nearness);
         return;
     }
     for (const Occluder& occluder : occluders) occluder.mesh->BroadTriangles();  // made once, here

@@ -15,10 +15,8 @@ public:
         bool showsClockwise;
     };
 
-    // Draws the mesh's broad triangles, where their material is opaque.
-    void Add(Mesh& mesh, std::span<const MaterialPtr> materials, const Mat4& toClip, bool showsClockwise);
-    // The same for many, shared with helper threads that each draw into a picture of their own, which are then laid
-    // over each other: the nearest wins whatever the order.
+    // Draws the meshes' broad triangles, where their material is opaque. Many are shared with helper threads that each
+    // draw into a picture of their own, which are then laid over each other: the nearest wins whatever the order.
     void AddAll(std::span<const Occluder> occluders);
     bool Hides(const Footprint& footprint) const;
 
@@ -26,6 +24,7 @@ private:
     static constexpr int kWidth = 192;
     static constexpr int kHeight = 108;
 
+    // Makes the mesh's broad triangles if it has none yet, so helpers may share a mesh only once it has them.
     static void Add(const Occluder& occluder, std::span<float> nearness);
     static void Fill(Vec3 a, Vec3 b, Vec3 c, bool showsClockwise, std::span<float> nearness);
 
