@@ -529,8 +529,6 @@ TEST_F(RendererTest, LinesAndParticlesShowAndParticlesDieOut) {
     EXPECT_FALSE(puff.IsPlaying());
 }
 
-}  // namespace
-
 // The smaller levels of a picture made aside, made with it, look as those the graphics card makes: odd sides too.
 TEST_F(RendererTest, SmallerLevelsMadeWithThePictureMatchThoseOfTheGraphicsCard) {
     Bitmap picture(75, 47);
@@ -557,3 +555,5 @@ TEST_F(RendererTest, SmallerLevelsMadeWithThePictureMatchThoseOfTheGraphicsCard)
     EXPECT_GT(lit, 40);
     EXPECT_LE(worst, 2);
 }
+
+}  // namespace
