@@ -114,11 +114,10 @@ Mesh* Mesh::MadeFacingFrom(Vec3 eye) {
 }
 
 Mesh& Mesh::FacingFrom(Vec3 eye) {
-    if (m_IsReshaped) return *this;
+    if (Mesh* made = MadeFacingFrom(eye)) return *made;
     const Vec3 centre = m_Bounds.Center();
     const int slot = FacingSlot(eye);
     MeshPtr& facing = m_Facing[slot];
-    if (facing) return *facing;
 
     const Vec3 side(slot & 1 ? 1 : -1, slot & 2 ? 1 : -1, slot & 4 ? 1 : -1);
     std::vector<uint32_t> indices;
