@@ -14,6 +14,7 @@ namespace {
 // A frame's loops are short and the renderer's own threads wait for the main one meanwhile: a few helpers pay, more
 // only crowd the machine.
 constexpr int kMostHelpers = 5;
+constexpr size_t kRunsAThread = 4;
 
 class Helpers {
 public:
@@ -102,5 +103,9 @@ private:
 }  // namespace
 
 int Parallel::Threads() { return Helpers::Shared().Count() + 1; }
+
+int Parallel::RunsFor(size_t count, size_t shortestRun) {
+    return int(std::clamp<size_t>(count / shortestRun, 1, kRunsAThread * size_t(Threads())));
+}
 
 void Parallel::Run(int parts, const std::function<void(int)>& work) { Helpers::Shared().Run(parts, work); }

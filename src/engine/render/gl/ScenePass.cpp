@@ -129,12 +129,11 @@ void ScenePass::SubmitAll() {
     Borrow(m_Occluders);
     JointedRenderer::PoseAllFor(*this);
 
-    // Several runs a thread, so that one that meets the slower drawables holds up no other. The thousands of drawables
-    // in a full shop cost more in waiting for memory than in working, so each asks for what it will read a few turns
-    // ahead, and for what that points to a few turns later.
-    constexpr size_t kRunsAThread = 4, kShortestRun = 64, kAhead = 8;
+    // The thousands of drawables in a full shop cost more in waiting for memory than in working, so each asks for what
+    // it will read a few turns ahead, and for what that points to a few turns later.
+    constexpr size_t kShortestRun = 64, kAhead = 8;
     const size_t count = all.size();
-    const size_t runs = std::clamp<size_t>(count / kShortestRun, 1, kRunsAThread * size_t(Parallel::Threads()));
+    const auto runs = size_t(Parallel::RunsFor(count, kShortestRun));
     if (gathered.size() < runs) gathered.resize(runs);
     // A drawable adds one mesh aside at most. The room is made here, as memory that a helper asks for stays with it.
     for (size_t run = 0; run < runs; ++run) {
@@ -282,7 +281,7 @@ void ScenePass::Prepare() {
     placed.resize(m_Candidates.size());
     constexpr size_t kShortestRun = 256;
     const size_t count = m_Candidates.size();
-    const size_t runs = std::clamp<size_t>(count / kShortestRun, 1, 4 * size_t(Parallel::Threads()));
+    const auto runs = size_t(Parallel::RunsFor(count, kShortestRun));
     Parallel::Run(int(runs), [&](int run) {
         for (size_t i = count * run / runs; i < count * (run + 1) / runs; ++i) placed[i] = Place(m_Candidates[i]);
     });
