@@ -164,29 +164,17 @@ TexturePtr Texture::Target(int width, int height, std::function<void(Texture&)> 
 }
 
 void Texture::SetBitmap(Bitmap bitmap) {
-    if (bitmap.Width() != m_Width || bitmap.Height() != m_Height) m_Gpu.reset();
-    m_Width = std::max(bitmap.Width(), 1);
-    m_Height = std::max(bitmap.Height(), 1);
+    TakeSize({bitmap.Width(), bitmap.Height()});
     m_Bitmap = std::move(bitmap);
     m_IsTarget = false;
-    m_Make = nullptr;
-    m_Draw = nullptr;
-    m_Smaller.clear();
     m_Render = nullptr;
-    m_Levels.clear();
-    m_FirstDirtyRow = 0;
-    m_EndDirtyRow = m_Height;
-    TextureBudget::Forget(*this);
-    Thumbnails::Forget(*this);
+    DropRecipe();
 }
 
 void Texture::SetRegion(const Bitmap& patch, int x, int y) {
     MakeBitmap();
     m_Bitmap.Blit(patch, x, y);
-    m_Make = nullptr;
-    m_Draw = nullptr;
-    m_Smaller.clear();
-    m_Levels.clear();
+    DropRecipe();
     TextureBudget::Forget(*this);
     Thumbnails::Forget(*this);
     const int first = std::clamp(y, 0, m_Height);
@@ -317,40 +305,48 @@ Progress Texture::UploadStep() {
     return Progress::Done;
 }
 
+// A lazy or drawn picture keeps what made it, so that it can be made again; one rendered into becomes a plain picture.
 void Texture::MakeBitmap() {
     if (!m_Bitmap.IsEmpty()) return;
     if (m_Making.valid()) TakeMadeAside();
     Bitmap made;
-    std::vector<Bitmap> levels = std::move(m_Levels);
-    if (!levels.empty()) {
-        made = levels.front();
+    if (!m_Levels.empty()) {
+        made = m_Levels.front();
         made.DivideAlpha();
     } else if (m_Make) {
         made = m_Make();
     }
-    std::function<Bitmap()> make = std::move(m_Make);
-    std::shared_ptr<const std::function<Bitmap(Vec2i)>> draw = std::move(m_Draw);
-    std::vector<TexturePtr> smaller = std::move(m_Smaller);
-    const bool isOnGpu = IsOnGpu();
-    SetBitmap(made.IsEmpty() ? Bitmap(m_Width, m_Height) : std::move(made));
-    m_Make = std::move(make);
-    m_Draw = std::move(draw);
-    m_Smaller = std::move(smaller);
     // Only a first upload sends them.
-    if (!isOnGpu) m_Levels = std::move(levels);
+    if (IsOnGpu()) m_Levels.clear();
+    m_IsTarget = false;
+    m_Render = nullptr;
+    if (made.IsEmpty()) made = Bitmap(m_Width, m_Height);
+    TakeSize({made.Width(), made.Height()});
+    m_Bitmap = std::move(made);
 }
 
 void Texture::TakeMadeAside() {
     std::vector<Bitmap> levels = m_Making.get();
     if (levels.empty()) levels = LevelsOf(Bitmap(m_Width, m_Height), m_Options.mipmaps);
-    if (levels.front().Width() != m_Width || levels.front().Height() != m_Height) m_Gpu.reset();
-    m_Width = levels.front().Width();
-    m_Height = levels.front().Height();
+    TakeSize({levels.front().Width(), levels.front().Height()});
     m_Levels = std::move(levels);
+}
+
+void Texture::TakeSize(Vec2i size) {
+    if (size.x != m_Width || size.y != m_Height) m_Gpu.reset();
+    m_Width = std::max(size.x, 1);
+    m_Height = std::max(size.y, 1);
     m_FirstDirtyRow = 0;
     m_EndDirtyRow = m_Height;
     TextureBudget::Forget(*this);
     Thumbnails::Forget(*this);
+}
+
+void Texture::DropRecipe() {
+    m_Make = nullptr;
+    m_Draw = nullptr;
+    m_Smaller.clear();
+    m_Levels.clear();
 }
 
 void Texture::SendRows(int endRow) {

@@ -95,6 +95,11 @@ private:
     void MakeBitmap();
     // Only the levels, which is all that a first upload needs.
     void TakeMadeAside();
+    // For new pixels of this size, all of whose rows are still to be sent: another size needs another texture on the
+    // graphics card, and what the memory cap and the thumbnails knew of the old picture no longer holds.
+    void TakeSize(Vec2i size);
+    // For a picture whose pixels are set: what made it, its smaller copies and its levels no longer stand.
+    void DropRecipe();
     void SendRows(int endRow);
 
     int m_Width;
