@@ -189,7 +189,7 @@ Bitmap Bitmap::Resized(int width, int height) const {
 Bitmap Bitmap::Halved() const {
     Bitmap half(std::max(m_Width / 2, 1), std::max(m_Height / 2, 1));
     if (IsEmpty()) return half;
-    // An even side halves exactly, into the mean of each two by two.
+    // Even sides, the common case, go the quick way: the filter below gives the mean of each two by two there too.
     if (m_Width % 2 == 0 && m_Height % 2 == 0) {
         for (int y = 0; y < half.m_Height; ++y) {
             const Pixel* top = &m_Pixels[size_t(2 * y) * size_t(m_Width)];
