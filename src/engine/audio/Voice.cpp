@@ -4,7 +4,10 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <dlfcn.h>
+
 #include <cstdint>
+#include <cstdlib>
 #include <future>
 #include <map>
 
@@ -27,10 +30,25 @@ ALCdevice* g_Device = nullptr;
 ALCcontext* g_Context = nullptr;
 std::map<const AudioClip*, Buffer> g_Buffers;
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// The sound libraries print a line of their own for every device they try and fail to open, ten of them on a machine
+/// without a sound card; the game says in one line of its own what came of it. A player who wants their lines can set
+/// ALSOFT_LOGLEVEL. The ALSA library stays loaded, and its handler with it, for as long as the game runs.
+void QuietSoundLibraries() {
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (!alsa) return;
+    auto* setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+    if (setHandler) setHandler(IgnoreAlsaError);
+}
+
 }  // namespace
 
 void Voice::OpenDevice() {
     if (g_Device) return;
+    QuietSoundLibraries();
     g_Device = alcOpenDevice(nullptr);
     // The limiter keeps many effects at once from clipping.
     const ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
