@@ -24,3 +24,10 @@ endforeach()
 
 # Includes run one way between the rooms, and wrapped libraries stay in their engine folders.
 add_test(NAME rooms COMMAND python3 -B ${CMAKE_SOURCE_DIR}/tests/rooms.py)
+
+# The tools' own scripts.
+file(GLOB toolTests CONFIGURE_DEPENDS tests/tools/*.py)
+foreach(toolTest ${toolTests})
+    cmake_path(GET toolTest STEM name)
+    add_test(NAME tools.${name} COMMAND python3 -B ${toolTest})
+endforeach()
