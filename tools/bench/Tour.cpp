@@ -1,6 +1,7 @@
 // A player's tour of the late shop, drawn frame by frame: the first seconds after loading, a walk, the album and its
-// pages, a pack, the laptop and its apps, and the day report; twice, once with the shipped settings and once on the
-// lowest preset, each in a process of its own.
+// pages, a pack, the laptop and its apps, and the day report; twice, each in a process of its own: once as a new
+// player, with no settings stored, and once with the lowest preset stored as chosen. On a software renderer a new
+// player gets the lowest preset too.
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -224,7 +225,7 @@ bool TakeTour(const std::string& settings) {
 
 /// In a process and a data folder of its own, so that neither the settings nor the memory of one reach the other.
 bool TakeTourApart(const std::string& settings, bool isLowest) {
-    const Files::Path shared = Files::DataFolder(), own = shared.string() + "-" + (isLowest ? "lowest" : "shipped");
+    const Files::Path shared = Files::DataFolder(), own = shared.string() + "-" + (isLowest ? "lowest" : "new");
     std::filesystem::copy(shared, own, std::filesystem::copy_options::recursive);
     std::fflush(stdout);
     const pid_t child = fork();
@@ -252,7 +253,7 @@ bool TakeTourApart(const std::string& settings, bool isLowest) {
 
 void MeasureTour(Bench& bench) {
     for (const bool isLowest : {false, true}) {
-        const std::string settings = isLowest ? "lowest preset" : "shipped settings";
+        const std::string settings = isLowest ? "lowest preset" : "new player's settings";
         if (!TakeTourApart(settings, isLowest)) bench.Fail("the tour with the " + settings);
     }
 }
