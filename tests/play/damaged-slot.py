@@ -1,11 +1,13 @@
 """Continue falls back from the slot file to its JSON copy, then to the backup, then to a new game. A slot that no copy
-can be read from is not lost to that new game: its files are kept aside, and the player is told where first."""
+can be read from is not lost to that new game, nor to a save into it: its files are kept aside, and the player is told
+where."""
 
 import json
 
 from support.driver import Game
 
 NOTICE = "Your save could not be read, so a new game begins; its files are kept in"
+SAVED_OVER = "The save that was in this slot could not be read; its files are kept in"
 
 
 def truncate(*files):
@@ -79,3 +81,46 @@ with Game() as game:
     assert (game["money"], game["loadedSave"]) == (1000, False)
     game.quit()
     assert {file.name: file.read_bytes() for file in folder.iterdir()} == damage
+
+    # A slot with only its backup left still holds a save: Continue loads it, and New Game asks before it replaces it.
+    game.start()
+    game.continue_game()
+    game.quit()
+    assert backup.exists()
+    slot.unlink()
+    copy.unlink()
+    continue_and_expect(game, 1000, True)
+    slot.unlink()
+    copy.unlink()
+    game.start()
+    game("until 30 scene == Title", "until 10 ready == true", 'click "New Game"',
+         'expect text "Your auto-save will be kept in the first free save slot."', 'click "Confirm"')
+    game("until 30 scene == Start", "until 10 ready == true")
+    assert not game["loadedSave"]
+    game.quit()
+    game.start()
+    game.enter_shop("Load Game", "1/Load", "Confirm")
+    assert game["loadedSave"]
+    game.quit()
+
+    # A manual slot that no copy reads from says so in the list, and saving over it says where its files went.
+    damage = {name.format(1): source.read_bytes()[:700] for name, source in [
+        ("savedGames_Release{}.gd", slot), ("savedGames_Release{}.json", copy),
+        ("savedGames_ReleaseBackupFile{}.gd", slot)]}
+    for name, bytes in damage.items():
+        (game.data / name).write_bytes(bytes)
+    before = set(kept.iterdir())
+    game.start()
+    game("until 30 scene == Title", "until 10 ready == true", 'click "Load Game"', 'expect text "Unreadable save"')
+    assert not game.attempt('click "1/Load"')["ok"]
+    game("key Escape")
+    game.continue_game()
+    game("key Escape", 'click "Save Game"', 'expect text "Unreadable save"', 'click "1/Save"',
+         f'until 5 text "{SAVED_OVER}"')
+    folder, = set(kept.iterdir()) - before
+    assert f"{SAVED_OVER} {folder}." in game.texts(), game.texts()
+    game('click "Got it"', f'expect notext "{SAVED_OVER}"', 'until 2.1 notext "Saving..."',
+         'expect notext "Unreadable save"')
+    assert {file.name: file.read_bytes() for file in folder.iterdir()} == damage
+    game("key Escape", "key Escape", "expect pointerCaptured == true")
+    game.quit()

@@ -48,8 +48,10 @@ with Game(save="floor") as game:
     game("key Escape", 'click "Save Game"', 'click "1/Save"', 'until 2.1 notext "Saving..."', f"expect notext {NOTICE}")
     kept = save_files(game)
 
-    # No room for the first byte, and then none for the rest of the file.
-    for size, slot in ((0, 2), (100_000, 1)):
+    # Room for the file but not for its JSON copy, none for the first byte, and then none for the rest of the file.
+    file, copy = (len(kept[f"savedGames_Release1{extension}"]) for extension in (".gd", ".json"))
+    assert file < copy
+    for size, slot in (((file + copy) // 2, 1), (0, 2), (100_000, 1)):
         limit_file_size(game, size)
         game(f'click "{slot}/Save"')
         expect_failure(game)
@@ -80,6 +82,6 @@ with Game(save="floor") as game:
 
     game.continue_game()
     limit_file_size(game, resource.RLIM_INFINITY)
-    game("key Escape", "expect errors == 8", 'click "Quit"')
+    game("key Escape", "expect errors == 10", 'click "Quit"')
     assert game.process.wait() == 0
     assert save_files(game)["savedGames_ReleaseBackupFile0.gd"] != kept["savedGames_Release0.gd"]

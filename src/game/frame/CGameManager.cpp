@@ -173,7 +173,7 @@ void CGameManager::LoadData() {
 void CGameManager::LoadBackupData(int slotIndex) {
     if (!CSaveLoad::LoadBackup(slotIndex)) {
         Log::Info("No save found, start new data");
-        if (CSaveLoad::HasAnyFile(slotIndex)) return StartNewGameBesideUnreadable(slotIndex);
+        if (CSaveLoad::HasSaveFile(slotIndex)) return StartNewGameBesideUnreadable(slotIndex);
         return StartNewGame();
     }
     Log::Info("Load backup save data slotIndex {}", slotIndex);

@@ -85,6 +85,12 @@ struct CEventPlayer_ChangeScene : CEvent {
     ELevelName m_SceneName;
 };
 
+// A save found files in its slot that no copy could be read from, and kept them in `m_Folder` before saving.
+struct CEventPlayer_OnUnreadableSaveKept : CEvent {
+    explicit CEventPlayer_OnUnreadableSaveKept(std::string folder) : m_Folder(std::move(folder)) {}
+    std::string m_Folder;
+};
+
 // With both flags clear, a file could not be written.
 struct CEventPlayer_OnSaveStatusUpdated : CEvent {
     CEventPlayer_OnSaveStatusUpdated(bool isSuccess, bool isAutosaving)

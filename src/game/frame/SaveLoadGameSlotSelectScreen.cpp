@@ -55,8 +55,9 @@ void SaveLoadGameSlotSelectScreen::Update() {
 // Never from memory: the auto-save is also written behind this screen's back.
 void SaveLoadGameSlotSelectScreen::ReadSlots() {
     for (SaveLoadSlotPanelUI* row : m_SaveLoadSlotPanelUIList) {
-        CSaveLoad::LoadSavedSlotData(row->m_SlotIndex);
-        row->LoadSlotData(CGameData::GetLoadSavedSlotData(CSaveLoad::m_SavedGameBackup));
+        const bool isRead = CSaveLoad::LoadSavedSlotData(row->m_SlotIndex);
+        row->LoadSlotData(CGameData::GetLoadSavedSlotData(CSaveLoad::m_SavedGameBackup),
+                          !isRead && CSaveLoad::HasSaveFile(row->m_SlotIndex));
     }
 }
 

@@ -8,7 +8,7 @@
 #include "game/frame/SaveLoadGameSlotSelectScreen.h"
 #include "game/persistence/CSaveLoad.h"
 
-void SaveLoadSlotPanelUI::LoadSlotData(LoadSavedSlotData summary) {
+void SaveLoadSlotPanelUI::LoadSlotData(LoadSavedSlotData summary, bool isUnreadable) {
     m_Summary = std::move(summary);
     m_LoadBtn->SetInteractable(m_Summary.hasSaveData);
     // An empty slot reads as empty at a glance.
@@ -17,6 +17,10 @@ void SaveLoadSlotPanelUI::LoadSlotData(LoadSavedSlotData summary) {
         label->SetColor(ink);
         if (!m_Summary.hasSaveData) label->SetText("-");
     }
+    // And one that only has files that cannot be read says so, lest it pass for empty.
+    isUnreadable = isUnreadable && !m_Summary.hasSaveData;
+    m_UnreadableMark->SetActive(isUnreadable);
+    if (isUnreadable) m_ShopName->SetText(Tr("Unreadable save")).SetColor(Theme::kBad);
     if (!m_Summary.hasSaveData) return;
     m_ShopName->SetText(m_Summary.name);
     m_Money->SetText(GameInstance::GetPriceString(m_Summary.moneyAmount));

@@ -7,7 +7,8 @@
 // One slot's row.
 class SaveLoadSlotPanelUI : public Component {
 public:
-    void LoadSlotData(LoadSavedSlotData summary);
+    // A slot without data may still have files, which no copy could be read from.
+    void LoadSlotData(LoadSavedSlotData summary, bool isUnreadable = false);
     const LoadSavedSlotData& Summary() const { return m_Summary; }
     void SetSaveOrLoadState(bool isSave);
     void OnPressLoadGame();
@@ -20,6 +21,7 @@ public:
     Ref<Label> m_Money;
     Ref<Label> m_Level;
     Ref<Label> m_DaysPassed;
+    Ref<Node> m_UnreadableMark;
 
 private:
     LoadSavedSlotData m_Summary;

@@ -60,6 +60,20 @@ std::array<Path, 3> SlotFiles(int slot) {
     return {CSaveLoad::SlotPath(slot), CSaveLoad::JsonPath(slot), CSaveLoad::BackupPath(slot)};
 }
 
+// The JSON copy is written beside its place and takes it together with the slot file.
+Path JsonTempPath(int slot) { return Files::TemporaryFor(CSaveLoad::JsonPath(slot)); }
+
+// A link there would carry the player's files wherever it points, out of the data folder too. It is only a link, so
+// it gives way to a folder of our own; what it points to is left as it was.
+Path UnreadableSavesFolder() {
+    const Path folder = InDataFolder("Unreadable saves");
+    std::error_code error;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(folder, error))) return folder;
+    Log::Warning("\"{}\" was a link; a folder takes its place", folder.string());
+    std::filesystem::remove(folder, error);
+    return folder;
+}
+
 std::optional<CGameData> ReadSlot(int slot) {
     if (std::optional<CGameData> game = ReadGame(CSaveLoad::SlotPath(slot))) return game;
     return ReadGame(CSaveLoad::JsonPath(slot), JsonCopy::Read);
@@ -85,7 +99,6 @@ bool WriteValidTempFile(int slot) {
                      ++CSaveLoad::m_ValidateSaveCount);
         if (CSaveLoad::m_ValidateSaveCount > kMostRetries) return false;
     }
-    Files::Remove(temp);  // half a file would only keep the disk full
     return false;
 }
 
@@ -103,22 +116,33 @@ bool KeepUnreadableFiles(int slot) {
     if (std::ranges::none_of(SlotFiles(slot), isFile) || CSaveLoad::HasReadableGame(slot)) return true;
     if (const std::optional<Path> folder = CSaveLoad::SetAsideUnreadable(slot)) {
         Log::Warning("No copy of save slot {} could be read; its files are kept in {}", slot, folder->string());
+        CEventManager::QueueEvent(CEventPlayer_OnUnreadableSaveKept(folder->string()));
         return true;
     }
     Log::Error("No copy of save slot {} could be read, and its files could not be moved aside", slot);
     return false;
 }
 
-// The previous save becomes the backup. It is copied, not moved: were the game killed while the slot had no file, the
-// next start would take the JSON copy, which can be a save behind. A damaged file never takes the place of a backup.
-bool MoveTempFileIntoSlot(int slot, const std::optional<std::string>& previous) {
-    if (previous && !Files::WriteAtomically(CSaveLoad::BackupPath(slot), *previous)) return false;
-    return Files::Rename(CSaveLoad::TempPath(slot), CSaveLoad::SlotPath(slot));
+bool WriteJsonCopy(int slot) {
+    const std::string text = JsonCopy::Write(Schema::TypeOf<CGameData>(), &CGameData::instance);
+    if (Files::Write(JsonTempPath(slot), text)) return true;
+    Log::Error("Error saving JSON");
+    return false;
 }
 
-void WriteJsonCopy(int slot) {
-    const std::string text = JsonCopy::Write(Schema::TypeOf<CGameData>(), &CGameData::instance);
-    if (!Files::WriteAtomically(CSaveLoad::JsonPath(slot), text)) Log::Error("Error saving JSON");
+// The previous save becomes the backup. It is copied, not moved: were the game killed while the slot had no file, the
+// next start would take the JSON copy, which can be a save behind. A damaged file never takes the place of a backup.
+// The copy comes last: killed just before it, the slot file is already the new one, which is read first.
+bool MoveTempFilesIntoSlot(int slot, const std::optional<std::string>& previous, bool hasJsonCopy) {
+    if (previous && !Files::WriteAtomically(CSaveLoad::BackupPath(slot), *previous)) return false;
+    if (!Files::Rename(CSaveLoad::TempPath(slot), CSaveLoad::SlotPath(slot))) return false;
+    return !hasJsonCopy || Files::Rename(JsonTempPath(slot), CSaveLoad::JsonPath(slot));
+}
+
+// What a save that failed has left: it would only keep a full disk full.
+void RemoveTempFiles(int slot) {
+    Files::Remove(CSaveLoad::TempPath(slot));
+    Files::Remove(JsonTempPath(slot));
 }
 
 }  // namespace
@@ -134,15 +158,16 @@ Path CSaveLoad::SettingPath() { return InDataFolder("savedGames_KeybindSetting.g
 bool CSaveLoad::Save(int saveSlotIndex, bool skipJSONSave) {
     Log::Info("Save saveSlotIndex {}", saveSlotIndex);
     m_SavedGame.reset();
+    // Every file is written whole before any takes its place, so that a save that fails changes none of the slot's.
     const std::optional<std::string> previous = PlayableSlotFile(saveSlotIndex);
-    if ((!previous && !KeepUnreadableFiles(saveSlotIndex)) || !WriteValidTempFile(saveSlotIndex) ||
-        !MoveTempFileIntoSlot(saveSlotIndex, previous)) {
+    const bool isSaved = (previous || KeepUnreadableFiles(saveSlotIndex)) && WriteValidTempFile(saveSlotIndex) &&
+                         (skipJSONSave || WriteJsonCopy(saveSlotIndex)) &&
+                         MoveTempFilesIntoSlot(saveSlotIndex, previous, !skipJSONSave);
+    if (!isSaved) {
+        RemoveTempFiles(saveSlotIndex);
         ReportFailedWrite();
         return false;
     }
-
-    // The copy comes last, so that a save that fails changes none of the slot's files.
-    if (!skipJSONSave) WriteJsonCopy(saveSlotIndex);
     m_ValidateSaveCount = 0;
     Log::Info("Save process done");
     if (saveSlotIndex == kAutoSaveSlot) CEventManager::QueueEvent(CEventPlayer_OnSaveStatusUpdated(true, false));
@@ -168,19 +193,17 @@ bool CSaveLoad::LoadSavedSlotData(int slotIndex) {
 }
 
 bool CSaveLoad::HasSaveFile(int saveloadSlotIndex) {
-    return Files::Exists(SlotPath(saveloadSlotIndex)) || Files::Exists(JsonPath(saveloadSlotIndex));
+    return std::ranges::any_of(SlotFiles(saveloadSlotIndex), Files::Exists);
 }
 
 bool CSaveLoad::HasReadableGame(int slotIndex) {
     return ReadSlot(slotIndex).has_value() || ReadGame(BackupPath(slotIndex)).has_value();
 }
 
-bool CSaveLoad::HasAnyFile(int slotIndex) { return HasSaveFile(slotIndex) || Files::Exists(BackupPath(slotIndex)); }
-
 std::optional<Path> CSaveLoad::SetAsideUnreadable(int slotIndex) {
     const std::string name =
         fmt::format("Slot {} of {:%Y-%m-%d %H.%M.%S}", slotIndex, fmt::localtime(std::time(nullptr)));
-    const std::optional<Path> folder = Files::CreateFreshFolder(InDataFolder("Unreadable saves") / name);
+    const std::optional<Path> folder = Files::CreateFreshFolder(UnreadableSavesFolder() / name);
     if (!folder) return std::nullopt;
     bool isKept = true;
     for (const Path& file : SlotFiles(slotIndex)) {
@@ -191,7 +214,7 @@ std::optional<Path> CSaveLoad::SetAsideUnreadable(int slotIndex) {
 
 bool CSaveLoad::AutoSaveMoveToEmptySaveSlot() {
     int slot = kAutoSaveSlot + 1;
-    while (slot < kSlotCount && (HasSaveFile(slot) || Files::Exists(BackupPath(slot)))) ++slot;
+    while (slot < kSlotCount && HasSaveFile(slot)) ++slot;
     if (slot == kSlotCount || !HasSaveFile(kAutoSaveSlot)) return true;
 
     // What is kept is the game that "Continue" would have loaded, from whichever of its files still reads.

@@ -16,21 +16,21 @@ public:
     static constexpr int kSlotCount = 4;
     static constexpr int kAutoSaveSlot = 0;
 
-    // Writes CGameData::instance. False when it could not be written; the slot's files are then as they were.
+    // Writes CGameData::instance: the slot file and, unless skipped, its JSON copy. False unless both are whole; the
+    // slot's files are then as they were.
     static bool Save(int saveSlotIndex, bool skipJSONSave = false);
     static bool ValidateSavedSlotData(const std::filesystem::path& filePath);
 
     static bool Load(int slotIndex);               // binary file, else JSON copy, into m_SavedGame
     static bool LoadBackup(int slotIndex);         // backup into m_SavedGame
     static bool LoadSavedSlotData(int slotIndex);  // like Load, else the backup, into m_SavedGameBackup
+    // Whether any of the slot's three files is there, readable or not: a slot with only its backup left holds a save.
     static bool HasSaveFile(int saveloadSlotIndex);
     // Whether the slot file, the copy or the backup reads as a game.
     static bool HasReadableGame(int slotIndex);
-    // Whether any of the slot's three files is there, readable or not.
-    static bool HasAnyFile(int slotIndex);
-    // Moves the slot's files into a folder of their own, where no save reaches them, and gives that folder. For a slot
-    // that no copy could be read from, which would otherwise be saved over by the new game. Empty when they could not
-    // all be moved.
+    // Moves the slot's files into a folder of their own under "Unreadable saves", where no save reaches them, and gives
+    // that folder. For a slot that no copy could be read from, which would otherwise be saved over. Empty when they
+    // could not all be moved.
     static std::optional<std::filesystem::path> SetAsideUnreadable(int slotIndex);
 
     // Keeps the auto-save in the first unused slot, before a new game overwrites it. False when the copy failed.

@@ -35,7 +35,8 @@ SaveLoadSlotPanelUI& AddSlotRow(Widget& body, int slot) {
     AddSlotTile(card, slot);
 
     Widget& facts = kit::Column(card, 6).Flex().Justify(Align::Center);
-    Widget& heading = kit::Row(facts);
+    Widget& heading = kit::Row(facts).AlignItems(Align::Center);
+    row.m_UnreadableMark = kit::Icon(heading, "warning", 26, Theme::kBad).Hidden();
     row.m_ShopName = kit::Value(heading, "", kit::kHeading).Literal();
     if (slot == CSaveLoad::kAutoSaveSlot) kit::Badge(heading, "", Theme::kPlum).label.SetTerm("Auto-save");
     Widget& figures = kit::Row(facts, 6);
@@ -85,6 +86,7 @@ void BuildUnreadableSaveNotice(Node& root) {
     notice.m_Text = kit::Text(window.body, "", kit::kParagraph).Literal();
     Button& start = kit::PrimaryButton(window.body, "New Game", "play").Height(56);
     start.OnClick(notice, &UnreadableSaveNotice::OnPressClose);
+    notice.m_Button = start;
     notice.m_ScreenGrp = window.root.Hidden();
     notice.m_ControllerScreenUIExtension = Navigate(window.root, &start);
 }

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <map>
 #include <thread>
 
 namespace {
@@ -73,13 +74,25 @@ TEST_F(SaveLoadTest, ASaveKeepsTheFilesOfASlotThatNoCopyReadsFrom) {
     EXPECT_FALSE(SaveWithMoney(1, 30));
     EXPECT_EQ(Files::Read(CSaveLoad::SlotPath(1)), damaged);
 
+    // A link there would lead the files out of the data folder.
     fs::remove(aside);
+    const fs::path elsewhere = Files::DataFolder().parent_path() / (Files::DataFolder().filename() += " elsewhere");
+    fs::create_directory(elsewhere);
+    fs::create_directory_symlink(elsewhere, aside);
+    const auto& keptEvents = Listen<CEventPlayer_OnUnreadableSaveKept>();
     ASSERT_TRUE(SaveWithMoney(1, 30));
+    EXPECT_TRUE(fs::is_empty(elsewhere));
+    fs::remove(elsewhere);
+    EXPECT_FALSE(fs::is_symlink(aside));
+
     EXPECT_EQ(LoadedMoney(1), 30);
     ASSERT_EQ(std::distance(fs::directory_iterator(aside), {}), 1);
     const fs::path kept = fs::directory_iterator(aside)->path();
     EXPECT_EQ(Files::Read(kept / CSaveLoad::SlotPath(1).filename()), damaged);
     EXPECT_TRUE(fs::exists(kept / CSaveLoad::BackupPath(1).filename()));
+    Step();
+    ASSERT_EQ(keptEvents.size(), 1);
+    EXPECT_EQ(keptEvents[0].m_Folder, kept.string());
 }
 
 TEST_F(SaveLoadTest, ASlotFileThatCannotBeOpenedOrIsNoMainGameIsUnreadable) {
@@ -106,10 +119,15 @@ TEST_F(SaveLoadTest, AFailedSaveSaysSoAndLeavesTheOldFilesWhole) {
     EXPECT_FALSE(SaveWithMoney(0, 30));
     fs::remove(CSaveLoad::TempPath(0));
 
+    // The backup cannot be written once the new file is: that file goes too.
+    fs::create_directory(Files::TemporaryFor(CSaveLoad::BackupPath(0)));
+    EXPECT_FALSE(SaveWithMoney(0, 30));
+    EXPECT_FALSE(fs::exists(CSaveLoad::TempPath(0)));
+
     CGameData::instance.m_IsMainGame = false;  // what is written does not read back
     EXPECT_FALSE(CSaveLoad::Save(0));
     EXPECT_EQ(CSaveLoad::m_ValidateSaveCount, 10);
-    ExpectErrors(2);
+    ExpectErrors(3);
     EXPECT_TRUE(files() == before);
 
     EXPECT_TRUE(SaveWithMoney(0, 40));
@@ -117,22 +135,40 @@ TEST_F(SaveLoadTest, AFailedSaveSaysSoAndLeavesTheOldFilesWhole) {
     Step();
     std::vector<bool> successes;
     for (const auto& status : statuses) successes.push_back(status.m_IsSuccess);
-    EXPECT_EQ(successes, (std::vector{true, true, false, false, true}));
+    EXPECT_EQ(successes, (std::vector{true, true, false, false, false, true}));
 }
 
-TEST_F(SaveLoadTest, AFullDiskFailsTheSaveAndKeepsTheOldOne) {
-    ASSERT_TRUE(SaveWithMoney(0, 10));
+TEST_F(SaveLoadTest, AFullDiskFailsTheSaveKeepsTheOldOneAndLeavesNoTemporaryFile) {
+    ASSERT_TRUE(SaveWithMoney(0, 10) && SaveWithMoney(0, 10));
+    const auto slotSize = fs::file_size(CSaveLoad::SlotPath(0));
+    const auto copySize = fs::file_size(CSaveLoad::JsonPath(0));
+    ASSERT_GT(copySize, slotSize) << "a disk must have room for the slot file and not for its copy";
+    const auto files = [] {
+        std::map<std::string, std::optional<std::string>> found;
+        for (const auto& file : fs::directory_iterator(Files::DataFolder()))
+            found[file.path().filename()] = Files::Read(file.path());
+        return found;
+    };
+    const auto& statuses = Listen<CEventPlayer_OnSaveStatusUpdated>();
     rlimit usual{};
     getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit full{fs::file_size(CSaveLoad::SlotPath(0)) / 2, usual.rlim_max};
     std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
-    const bool isSaved = SaveWithMoney(0, 20);
-    setrlimit(RLIMIT_FSIZE, &usual);
 
-    ExpectErrors(1);
-    EXPECT_FALSE(isSaved);
-    EXPECT_EQ(LoadedMoney(0), 10);
+    // Room for half the slot file, and for the slot file and its backup but not the copy.
+    for (const auto room : {slotSize / 2, (slotSize + copySize) / 2}) {
+        const auto before = files();
+        const rlimit full{room, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+        const bool isSaved = SaveWithMoney(0, 20);
+        setrlimit(RLIMIT_FSIZE, &usual);
+        EXPECT_FALSE(isSaved) << room;
+        EXPECT_TRUE(files() == before) << room;
+        EXPECT_EQ(LoadedMoney(0), 10);
+        Step();
+        ASSERT_FALSE(statuses.empty());
+        EXPECT_FALSE(statuses.back().m_IsSuccess || statuses.back().m_IsAutosaving);
+    }
+    ExpectErrors(3);
 }
 
 TEST_F(SaveLoadTest, KilledWhileSavingItLoadsThePreviousSaveOrTheNewOne) {
