@@ -18,6 +18,7 @@ public:
     void SetTextWithoutNotify(std::string_view text);
     /// In characters.
     TextField& Limit(int length);
+    size_t MaxLength() const { return m_Limit; }
     /// What may be typed.
     TextField& Accept(Content content);
     Content Accepted() const { return m_Content; }

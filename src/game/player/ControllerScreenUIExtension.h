@@ -89,7 +89,9 @@ private:
     int LastActive(int y) const { return FindActive(y, LineLength(y) - 1, -1); }
     int FindActiveLine(int y, int direction) const;
     int NearestActive(int y, int x) const;
-    int NearestAcross(int y, const ControllerButton& from) const;
+    /// For a span across the screen, its left and right edges.
+    int NearestAcross(int y, Vec2 span) const;
+    Vec2 SpanOfVerticalRun();
     void LeaveLineSideways(int direction);
     int NextLine(int addY) const;
     void ApplyLineRule(int addY);
@@ -104,6 +106,9 @@ private:
     int m_CurrentCtrlBtnXIndex = 0;
     int m_CurrentCtrlBtnYIndex = 0;
     int m_LastChangeMethodCtrlBtnXIndex = 0;
+    /// Where the last move up or down ended, and the span of the button that a run of such moves began from.
+    Ref<ControllerButton> m_VerticalRunEnd;
+    Vec2 m_VerticalRunSpan{0};
     std::array<bool, kHeldCount> m_IsHolding{};
     bool m_IsJoystickRapidFire = false;
     float m_JoystickRapidFireTimer = 0;

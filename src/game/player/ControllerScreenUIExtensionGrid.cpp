@@ -8,7 +8,22 @@
 #include "game/player/ControllerScreenUIExtension.h"
 #include "game/player/MenuLayout.h"
 
+#include <numeric>
+#include <ranges>
+
 namespace {
+
+/// Lengths that differ by less than this share of the span count as the same.
+constexpr float kAboutAlike = 0.1f;
+
+float Middle(Vec2 span) { return (span.x + span.y) / 2; }
+/// Its left and right edges on the screen.
+Vec2 SpanAcross(const ControllerButton& button) {
+    const Rect rect = button.Framed()->ScreenRect();
+    return {rect.min.x, rect.max.x};
+}
+
+float Overlap(Vec2 a, Vec2 b) { return std::min(a.y, b.y) - std::max(a.x, b.x); }
 
 // The whole row, where it fits: a button alone would leave its row's text cut off.
 void ScrollIntoView(Widget& control) {
@@ -73,16 +88,28 @@ int ControllerScreenUIExtension::NearestActive(int y, int x) const {
     return found >= 0 ? found : std::max(FindActive(y, x, -direction), 0);
 }
 
-int ControllerScreenUIExtension::NearestAcross(int y, const ControllerButton& from) const {
-    const auto distance = [&](int x) {
-        return std::abs(GetControllerButton(x, y)->Framed()->ScreenRect().Center().x -
-                        from.Framed()->ScreenRect().Center().x);
+// Of the buttons under about the most of the span, those about the nearest to its middle; of these, the one towards the
+// end of the line that the span is nearer to, as a wide key at a keyboard's edge stands for the keys above that edge.
+int ControllerScreenUIExtension::NearestAcross(int y, Vec2 span) const {
+    const auto spanAt = [&](int x) { return SpanAcross(*GetControllerButton(x, y)); };
+    std::vector<int> places(size_t(LineLength(y)));
+    if (places.empty()) return 0;
+    std::iota(places.begin(), places.end(), 0);
+    const float about = (span.y - span.x) * kAboutAlike;
+    const auto keepAboutTheMost = [&](const auto& measure) {
+        const float most = std::ranges::max(places | std::views::transform(measure));
+        std::erase_if(places, [&](int x) { return measure(x) < most - about; });
     };
-    int nearest = 0;
-    for (int x = 1; x < LineLength(y); ++x) {
-        if (distance(x) < distance(nearest) - 1) nearest = x;
-    }
-    return nearest;
+    keepAboutTheMost([&](int x) { return Overlap(spanAt(x), span); });
+    keepAboutTheMost([&](int x) { return -std::abs(Middle(spanAt(x)) - Middle(span)); });
+    const float lineMiddle = (spanAt(0).x + spanAt(LineLength(y) - 1).y) / 2;
+    return Middle(span) > lineMiddle ? places.back() : places.front();
+}
+
+// Up and down and back again comes back to where it began, though a wide button lay between.
+Vec2 ControllerScreenUIExtension::SpanOfVerticalRun() {
+    if (m_CurrentControllerButton != m_VerticalRunEnd) m_VerticalRunSpan = SpanAcross(*m_CurrentControllerButton);
+    return m_VerticalRunSpan;
 }
 
 void ControllerScreenUIExtension::UpdateControllerBtnIndex_X(int addX) {
@@ -129,11 +156,14 @@ void ControllerScreenUIExtension::UpdateControllerBtnIndex_Y(int addY, bool igno
     if (GetCtrlBtnXChangeMethod(m_CurrentCtrlBtnYIndex) == ECtrlBtnXChangeMethod::RememberIndexX) {
         m_LastChangeMethodCtrlBtnXIndex = m_CurrentCtrlBtnXIndex;
     }
+    const bool isAcross = m_FollowsLayout && m_CurrentControllerButton;
+    const Vec2 span = isAcross ? SpanOfVerticalRun() : Vec2(0);
     const int y = m_CurrentCtrlBtnYIndex = NextLine(addY);
-    m_CurrentCtrlBtnXIndex = m_FollowsLayout && m_CurrentControllerButton ? NearestAcross(y, *m_CurrentControllerButton)
-                                                                          : NearestActive(y, m_CurrentCtrlBtnXIndex);
+    m_CurrentCtrlBtnXIndex = isAcross ? NearestAcross(y, span) : NearestActive(y, m_CurrentCtrlBtnXIndex);
     ApplyLineRule(addY);
-    if (!ignoreUpdateControllerBtn) SelectCurrent();
+    if (ignoreUpdateControllerBtn) return;
+    SelectCurrent();
+    m_VerticalRunEnd = m_CurrentControllerButton;
 }
 
 void ControllerScreenUIExtension::ApplyLineRule(int addY) {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Time.h"
 #include "engine/text/RichText.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextField.h"
 #include "game/frame/SoundManager.h"
@@ -27,7 +28,7 @@ void VirtualKeyboardBtnKey::Init(VirtualKeyboardScreenUI& screen) {
 void VirtualKeyboardBtnKey::EvaluateKey() {
     if (m_Role != Role::Character) return;
     const std::string alternate = m_AltString.empty() ? ToUpper(m_String) : m_AltString;
-    m_KeyText->SetText(m_VirtualKeyboardScreenUI->m_IsAltActive ? alternate : m_String);
+    m_KeyText->SetText(m_VirtualKeyboardScreenUI->IsAltActive() ? alternate : m_String);
 }
 
 void VirtualKeyboardBtnKey::OnPressButton() {
@@ -45,6 +46,7 @@ void VirtualKeyboardBtnKey::OnPressButton() {
 void VirtualKeyboardScreenUI::OnScreenCreated() {
     UIScreenBase::OnScreenCreated();
     for (VirtualKeyboardBtnKey* key : m_VirtualKeyboardBtnKeyList) key->Init(*this);
+    SetShift(Shift::Off);
 }
 
 void VirtualKeyboardScreenUI::RunUpdate() {
@@ -59,8 +61,10 @@ void VirtualKeyboardScreenUI::RunUpdate() {
 }
 
 void VirtualKeyboardScreenUI::SetInitialText(const std::string& text, TextField& inputText) {
-    m_CurrentString = DecodeUtf8(text);
     m_InputText = inputText;
+    m_MaxLength = std::min(size_t(kMaxLength), inputText.MaxLength());
+    m_CurrentString = DecodeUtf8(text).substr(0, m_MaxLength);
+    SetShift(Shift::Off);
     const bool wantsLetters = inputText.Accepted() == TextField::Content::Any;
     m_LetterKeys->SetActive(wantsLetters);
     m_NumberKeys->SetActive(!wantsLetters);
@@ -68,7 +72,15 @@ void VirtualKeyboardScreenUI::SetInitialText(const std::string& text, TextField&
 }
 
 void VirtualKeyboardScreenUI::OnPressButton(const std::string& text) {
-    if (m_CurrentString.size() < kMaxLength) m_CurrentString += DecodeUtf8(text);
+    if (m_CurrentString.size() >= m_MaxLength) return;
+    m_CurrentString += DecodeUtf8(text);
+    UpdateOutputText();
+    if (m_Shift == Shift::Once) SetShift(Shift::Off);
+}
+
+// A shift waits over a space for the letter that follows it.
+void VirtualKeyboardScreenUI::OnPressSpaceKey() {
+    if (m_CurrentString.size() < m_MaxLength) m_CurrentString += U' ';
     UpdateOutputText();
 }
 
@@ -83,9 +95,16 @@ void VirtualKeyboardScreenUI::OnPressDoneKey() {
     CloseScreen();
 }
 
-void VirtualKeyboardScreenUI::ToggleAltActive() {
-    m_IsAltActive = !m_IsAltActive;
+void VirtualKeyboardScreenUI::OnPressCapitalKey() {
+    constexpr Shift kNext[] = {Shift::Once, Shift::Locked, Shift::Off};
+    SetShift(kNext[int(m_Shift)]);
+}
+
+void VirtualKeyboardScreenUI::SetShift(Shift shift) {
+    m_Shift = shift;
     for (VirtualKeyboardBtnKey* key : m_VirtualKeyboardBtnKeyList) key->EvaluateKey();
+    const ShiftLook& look = m_ShiftLooks[int(shift)];
+    m_CapitalKey->SetIcon(look.icon).SetColor(look.color);
 }
 
 // The bar is there even while it is unseen, so that the text does not shift.

@@ -13,6 +13,8 @@ using Role = VirtualKeyboardBtnKey::Role;
 
 constexpr float kKeyHeight = 56;
 constexpr float kKeyGap = 8;
+/// Large enough that the shapes of its three states are told apart at a glance.
+constexpr float kShiftIconSize = 34;
 
 // Gold between two lines of ink shows on every colour.
 ControllerSelectorUIGrp& BuildHighlight(Node& parent) {
@@ -55,7 +57,11 @@ Widget& BuildLetterKeys(Widget& body, VirtualKeyboardScreenUI& screen) {
     AddCharacterRow(keys, screen, "1234567890", "!@#$%+&*()");
     for (const char* characters : {"qwertyuiop", "asdfghjkl'", "zxcvbnm-.?"}) AddCharacterRow(keys, screen, characters);
     Widget& row = kit::Row(keys, kKeyGap);
-    MakeKey(kit::IconButton(row, "arrow_up", Theme::kPlum).Named("Capitals"), screen, Role::Capital, 2);
+    Button& capitals = kit::IconButton(row, "shift").Named("Capitals");
+    capitals.GetIcon().Size(kShiftIconSize, kShiftIconSize);
+    MakeKey(capitals, screen, Role::Capital, 2);
+    screen.m_CapitalKey = capitals;
+    screen.m_ShiftLooks = {{{"shift", Theme::kCard}, {"shift_once", Theme::kPlum}, {"shift_locked", Theme::kGold}}};
     MakeKey(kit::SecondaryButton(row, "Space"), screen, Role::Spacebar, 4);
     MakeKey(kit::IconButton(row, "backspace", Theme::kCoral), screen, Role::Back, 2);
     MakeKey(kit::PrimaryButton(row, "Done", "check"), screen, Role::Done, 2);

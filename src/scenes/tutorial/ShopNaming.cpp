@@ -7,6 +7,7 @@
 #include "game/frame/SoundManager.h"
 #include "game/management/LightManager.h"
 #include "game/player/InputManager.h"
+#include "game/player/VirtualKeyboardScreenUI.h"
 #include "game/tutorial/ControllsHandler.h"
 #include "game/tutorial/ShopRenamer.h"
 #include "game/tutorial/TutorialManager.h"
@@ -19,7 +20,6 @@ namespace scenes {
 namespace {
 
 constexpr float kRingRadius = 0.6f;
-constexpr int kLongestName = 24;
 /// The sign then stands in the upper half of the view, clear of the screens.
 constexpr float kNamingPitch = -14;
 
@@ -77,7 +77,8 @@ Label& BuildSign(Node& root) {
     constexpr float kMetresPerUnit = 0.005f;
     Canvas& canvas = kit::WorldCanvas(sign, "Lettering", plan::kNameSignSize / kMetresPerUnit, kMetresPerUnit);
     canvas.maxDistance = 60;
-    Label& name = kit::Value(canvas, "", {.size = 120, .color = Theme::kGold, .bold = true}).Literal();
+    // A long name takes a second line rather than tiny letters.
+    Label& name = kit::Value(canvas, "", {.size = 120, .color = Theme::kGold, .bold = true}).Literal().Wrap();
     FindComponent<LightManager>()->m_BillboardText = name;
     return name.Fill({24, 0}).Named("ShopName");
 }
@@ -108,7 +109,9 @@ void AddIntroScreen(ShopRenamer& renamer, Node& canvas) {
 
 void AddNameScreen(ShopRenamer& renamer, Node& canvas) {
     Image& panel = AddScreen(canvas, "NamingEntry", "What is your shop called?", "edit");
-    TextField& field = kit::Field(panel, "Type a name").Limit(kLongestName).Named("NameField").Height(60);
+    // As long as the pad's keyboard takes, so that the name is all that was typed there.
+    TextField& field = kit::Field(panel, "Type a name").Limit(VirtualKeyboardScreenUI::kMaxLength);
+    field.Named("NameField").Height(60);
     field.GetLabel().FontSize(26);
     field.onFocus.Add(&renamer, [&] { renamer.OnInputTextSelected(field.Text()); });
     field.onChanged.Add(&renamer, [&renamer](const std::string& text) { renamer.OnInputChanged(text); });

@@ -57,6 +57,10 @@ protected:
             Step(2);
         }
     }
+    void PressKey(const std::string& name) { root.Find(name)->Get<Button>()->Press(); }
+    static VirtualKeyboardScreenUI& Keyboard() {
+        return *ControllerScreenUIExtManager::Instance()->m_VirtualKeyboardScreenUI;
+    }
     static std::string Selected() {
         const ControllerButton* button = ControllerScreenUIExtManager::Current()->Selected();
         return button ? button->GetNode().Name() : "";
@@ -133,15 +137,71 @@ TEST_F(PadMenuTest, TheKeyboardTypesThirtyCharactersIntoItsField) {
     Open(scenes::Navigate(field, nullptr));
     Press(PadButton::South);
 
-    for (const char* key : {"Key a", "Key b", "backspace", "backspace", "Capitals", "Key q", "Key 1", "Space"}) {
-        root.Find(key)->Get<Button>()->Press();
+    for (const char* key : {"Key a", "Key b", "backspace", "backspace", "Capitals", "Capitals", "Key q", "Key 1"}) {
+        PressKey(key);
     }
+    PressKey("Space");
     EXPECT_EQ(Push(kUpwards), "Capitals");
     EXPECT_EQ(Push(kToLeft), "Done");
     Press(PadButton::South);
     ASSERT_EQ(entered.size(), 1);
     EXPECT_EQ(entered[0], fmt::format("{}Q!", std::string(28, 'x')));
     EXPECT_EQ(Selected(), "Field");
+}
+
+TEST_F(PadMenuTest, TheKeyboardStopsWhereItsFieldDoes) {
+    TextField& field = kit::Field(kit::Screen(root, "Screen", kit::Layer::Screen)).Width(200).Limit(3);
+    Open(scenes::Navigate(field, nullptr));
+    Press(PadButton::South);
+    for (const char* key : {"Key 1", "Key 2", "Key 3", "Key 4"}) PressKey(key);
+    EXPECT_EQ(Keyboard().m_OutputShowText->PlainText().substr(0, 4), "123|");
+    PressKey("Done");
+    EXPECT_EQ(field.Text(), "123");
+}
+
+TEST_F(PadMenuTest, ShiftTakesOneLetterUnlessPressedTwice) {
+    struct Case {
+        std::vector<const char*> keys;
+        const char* typed;
+        VirtualKeyboardScreenUI::Shift after;
+    };
+    using enum VirtualKeyboardScreenUI::Shift;
+    const Case cases[] = {
+        {{"Capitals", "Key p", "Key a"}, "Pa", Off},
+        {{"Capitals", "Key 1", "Key 1"}, "!1", Off},
+        {{"Capitals", "Space", "Key a", "Key d"}, " Ad", Off},
+        {{"Capitals", "Capitals", "Key p", "Key a"}, "PA", Locked},
+        {{"Capitals", "Capitals", "Capitals", "Key p"}, "p", Off},
+        {{"Capitals"}, "", Once},
+    };
+    TextField& field = kit::Field(kit::Screen(root, "Screen", kit::Layer::Screen)).Width(200);
+    Open(scenes::Navigate(field, nullptr));
+    for (const Case& one : cases) {
+        Press(PadButton::South);
+        ASSERT_EQ(Selected(), "Key 1");
+        for (const char* key : one.keys) PressKey(key);
+        EXPECT_EQ(Keyboard().GetShift(), one.after) << one.typed;
+        EXPECT_EQ(root.Find("Key a")->GetInChildren<Label>()->Text(), one.after == Off ? "a" : "A") << one.typed;
+        PressKey("Done");
+        EXPECT_EQ(field.Text(), one.typed);
+        field.SetText("");
+    }
+}
+
+// As a player goes by the picture: the wide keys stand under the keys at their edges, and down and up again comes back.
+TEST_F(PadMenuTest, TheKeyboardMovesUpAndDownToTheKeyNearestAcross) {
+    TextField& field = kit::Field(kit::Screen(root, "Screen", kit::Layer::Screen)).Width(200);
+    Open(scenes::Navigate(field, nullptr));
+    Press(PadButton::South);
+    const std::pair<Vec2, const char*> moves[] = {
+        {kDownwards, "Key q"}, {kDownwards, "Key a"}, {kDownwards, "Key z"}, {kDownwards, "Capitals"},
+        {kToRight, "Space"},   {kToLeft, "Capitals"}, {kUpwards, "Key z"},   {kToRight, "Key x"},
+        {kToRight, "Key c"},   {kDownwards, "Space"}, {kUpwards, "Key c"},   {kToLeft, "Key x"},
+        {kToLeft, "Key z"},    {kToLeft, "Key ?"},    {kDownwards, "Done"},  {kToLeft, "backspace"},
+        {kToRight, "Done"},    {kUpwards, "Key ?"},   {kUpwards, "Key '"},   {kUpwards, "Key p"},
+    };
+    ASSERT_EQ(Selected(), "Key 1");
+    for (const auto& [way, key] : moves) ASSERT_EQ(Push(way), key);
 }
 
 TEST_F(PadMenuTest, TheDpadStepsAsTheStickDoesAndThePressThatTakesUpThePadActs) {

@@ -1,0 +1,53 @@
+"""A shop's name as long as the pad's keyboard takes, typed there or on the keys, is the name whole: in the field, on the
+sign above the door and in the game."""
+
+from support import tutorial
+from support.driver import Game
+from support.hands import Pad
+
+BY_PAD = "Kim's Card Nook - Est. 2024 NY"
+BY_KEYS = "森の小さなカード屋さん金色の扉と青い窓がある町角の本店でした"
+
+
+def expect_named(game, name):
+    game("until 1 task == 1")
+    assert game["shopName"] == name, game["shopName"]
+    signs = [item["text"] for item in game("ui")["items"] if item["name"] == "ShopName"]
+    assert signs == [name], signs
+
+
+def keys_for(name):
+    for character in name:
+        if character.isupper():
+            yield "Capitals"
+        yield "Space" if character == " " else f"Key {character.lower()}"
+
+
+assert len(BY_PAD) == len(BY_KEYS) == 30
+
+with Game() as game:
+    pad = Pad(game)
+    game.new_game()
+    tutorial.watch_intro(game)
+    pad.walk_forward(True)
+    game('until 3 text "Name my shop"')
+    pad.walk_forward(False)
+    pad.choose("Name my shop")
+    game("wait 0.3")
+    pad.choose("NameField")
+    game('until 1 text "Keyboard"', "wait 0.2")
+    # The made-up name is shorter than 30 letters; a press more on an empty text does nothing.
+    for key in ("backspace", *["backspace"] * 30, *keys_for(BY_PAD), "Key x", "Done"):
+        pad.choose(key)
+    assert BY_PAD in game.texts(), "the field does not show the name that was typed"
+    for control in ("Set name", "Confirm"):
+        game("wait 0.3")
+        pad.choose(control)
+    expect_named(game, BY_PAD)
+
+with Game() as game:
+    game.new_game()
+    tutorial.watch_intro(game)
+    tutorial.walk_into_ring(game)
+    game('click "Name my shop"', "wait 0.3", f'type "{BY_KEYS}x"', "key Return", "wait 0.3", 'click "Confirm"')
+    expect_named(game, BY_KEYS)
