@@ -45,11 +45,16 @@ def pictures(server):
         assert names == {"red.png", "green.png"}, names
         assert "/apps/1" not in server.requests
 
-        # The pictures go, the descriptor stays, and the next run's card fetches its picture again.
+        # The pictures go, the descriptor stays, and the next run's card fetches its picture again. What a killed run
+        # left goes when the next one starts.
         game.quit()
         assert not list(game.data.glob("*.png")) and json.loads((game.data / "LevelAd_MoreApps.json").read_text())
+        left = [game.data / name for name in ("TopBannerImagered.png", "IconImagegreen.png.tmp", "tempVideo0.mp4")]
+        for file in left:
+            file.write_bytes(picture((1, 2, 3)))
         game.start()
         await_outside(game, "ads.configured == true")
+        assert not any(file.exists() for file in left)
         game('until 4 text "Like this game?"', 'click "Rate Now"', f"expect opened.0 == {PAGE}game.foilandtill")
         await_outside(game, lambda: all(slot["apps"] == 2 for slot in game["ads.promos"].values()))
         del server.files["/apps"]

@@ -1,6 +1,7 @@
 """What keeps the game from starting is told in one sentence and a non-zero status, never by a crash."""
 
 import os
+import pwd
 import shutil
 import subprocess
 import tempfile
@@ -11,33 +12,25 @@ from support.driver import BUILD, x_display
 NO_DISPLAY = {name: value for name, value in os.environ.items() if name not in ("DISPLAY", "WAYLAND_DISPLAY")}
 NO_GL = {**NO_DISPLAY, "__EGL_VENDOR_LIBRARY_FILENAMES": "/nonexistent", "SDL_VIDEODRIVER": "x11"}
 
-with x_display("-extension", "GLX") as display, tempfile.TemporaryDirectory() as folder:
-    NO_GL["DISPLAY"] = display
-    folder = Path(folder)
-    game, drive = BUILD / "foil-and-till", BUILD / "drive"
-    shutil.copytree(Path(__file__).resolve().parents[2] / "assets", folder / "assets")
-    (folder / "assets/locale/en.txt").unlink()
-    without_terms = shutil.copy(drive, folder)
-    deep = folder / "deep.json"
-    deep.write_text('{"a":' * 100_000 + "1" + "}" * 100_000)
 
-    for command, environment, words in [
-        ([game], NO_DISPLAY, "no display"),
-        ([game], NO_GL, "OpenGL ES 3.0"),
-        ([game, "--fly"], NO_DISPLAY, "--fly"),
-        ([game, "--size", "wide"], NO_DISPLAY, "1280x720"),
-        ([game, "--config", folder / "absent.json"], NO_DISPLAY, "absent.json"),
-        ([game, "--config", deep], NO_DISPLAY, "nests deeper"),
-        ([drive, "--config", deep], NO_DISPLAY, "nests deeper"),
-        ([drive, "--scene", "Moon"], NO_DISPLAY, "Moon"),
-        ([without_terms, "--scene", "Title"], NO_DISPLAY, "en.txt"),
-    ]:
-        run = subprocess.run([*command, "--data-dir", folder / "data"], env=environment, text=True, input="",
-                             stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=120)
-        assert run.returncode == 1 and words in run.stdout.splitlines()[-1], (command, run.returncode, run.stdout)
+def unknown_account():
+    for uid in range(54321, 65000):
+        try:
+            pwd.getpwuid(uid)
+        except KeyError:
+            return uid
 
-    # One data folder, one game: a second copy would write the same slots. A killed game leaves no lock behind.
-    shared = ["--data-dir", folder / "shared"]
+
+def as_unknown_account(command):
+    """Runs in a user namespace of its own, as an account that the user database does not know, with the same access
+    to files as the caller."""
+    uid = str(unknown_account())
+    return ["unshare", "--user", "--map-user", uid, "--map-group", uid, *command]
+
+
+def expect_lock(folder, game, drive):
+    """One data folder, one game: a second copy would write the same slots. A killed game leaves no lock behind."""
+    shared = ["--data-dir", folder]
     first = subprocess.Popen([drive, *shared], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
     print("wait 0", file=first.stdin, flush=True)
     assert first.stdout.readline()
@@ -49,3 +42,55 @@ with x_display("-extension", "GLX") as display, tempfile.TemporaryDirectory() as
     first.wait()
     run = subprocess.run([drive, *shared], text=True, input="quit\n", capture_output=True, timeout=120)
     assert run.returncode == 0, run.stderr[-2000:]
+
+
+with x_display("-extension", "GLX") as display, tempfile.TemporaryDirectory() as folder:
+    NO_GL["DISPLAY"] = display
+    folder = Path(folder)
+    game, drive = BUILD.resolve() / "foil-and-till", BUILD.resolve() / "drive"
+    shutil.copytree(Path(__file__).resolve().parents[2] / "assets", folder / "assets")
+    (folder / "assets/locale/en.txt").unlink()
+    without_terms = shutil.copy(drive, folder)
+    deep = folder / "deep.json"
+    deep.write_text('{"a":' * 100_000 + "1" + "}" * 100_000)
+    large = folder / "large.json"
+    with large.open("wb") as file:
+        file.truncate(200 << 20)
+
+    for command, environment, words in [
+        ([game], NO_DISPLAY, "no display"),
+        ([game], NO_GL, "OpenGL ES 3.0"),
+        ([game, "--fly"], NO_DISPLAY, "--fly"),
+        ([game, "--size", "wide"], NO_DISPLAY, "1280x720"),
+        ([game, "--config", folder / "absent.json"], NO_DISPLAY, "absent.json"),
+        ([game, "--config", deep], NO_DISPLAY, "nests deeper"),
+        ([drive, "--config", deep], NO_DISPLAY, "nests deeper"),
+        ([game, "--config", large], NO_DISPLAY, "larger than 1 MB"),
+        ([drive, "--config", large], NO_DISPLAY, "larger than 1 MB"),
+        ([drive, "--scene", "Moon"], NO_DISPLAY, "Moon"),
+        ([without_terms, "--scene", "Title"], NO_DISPLAY, "en.txt"),
+    ]:
+        run = subprocess.run([*command, "--data-dir", folder / "data"], env=environment, text=True, input="",
+                             stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=120)
+        assert run.returncode == 1 and words in run.stdout.splitlines()[-1], (command, run.returncode, run.stdout)
+
+    expect_lock(folder / "shared", game, drive)
+    # A link where the lock file belongs is replaced by one, rather than switching the lock off.
+    (folder / "linked").mkdir()
+    (folder / "linked/running.lock").symlink_to(folder / "elsewhere")
+    expect_lock(folder / "linked", game, drive)
+    assert not (folder / "elsewhere").exists() and not (folder / "linked/running.lock").is_symlink()
+
+    # Without a home the saves would follow the folder that the game was started from, and be lost started elsewhere.
+    started_here = folder / "started here"
+    started_here.mkdir()
+    homeless = {name: value for name, value in NO_DISPLAY.items() if name != "HOME"}
+    if subprocess.run(as_unknown_account(["true"]), capture_output=True).returncode != 0:
+        print("No user namespace can be had here, so the unit test of the folders alone holds the rule.")
+    else:
+        for environment in (homeless, {**homeless, "HOME": "", "XDG_DATA_HOME": "relative"}):
+            run = subprocess.run(as_unknown_account([drive]), env=environment, cwd=started_here, text=True,
+                                 input="quit\n", stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=120)
+            lines = run.stdout.splitlines()
+            assert run.returncode == 1 and lines == [lines[-1]] and "No home folder" in lines[-1], run.stdout
+            assert not list(started_here.iterdir())

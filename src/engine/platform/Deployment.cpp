@@ -13,10 +13,18 @@ namespace {
 
 using Json = nlohmann::json;
 
+// Addresses, ids and keys take a few kilobytes; anything near this is no settings file.
+constexpr size_t kLargestFile = 1 << 20;
+
 Json settings;
 
 Json ReadObject(const Files::Path& file) {
-    const std::string text = Files::Read(file).value_or("");
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    if (!error && size > kLargestFile) {
+        throw FatalError(fmt::format("The settings file {} is larger than {} MB.", file.string(), kLargestFile >> 20));
+    }
+    const std::string text = Files::Read(file, kLargestFile).value_or("");
     if (JsonNesting::IsTooDeep(text)) {
         throw FatalError(
             fmt::format("The settings file {} nests deeper than {} levels.", file.string(), JsonNesting::kDeepest));

@@ -13,7 +13,8 @@ std::string Text(std::string_view key);
 /// False when the key is absent.
 bool Flag(std::string_view key);
 
-/// Reads the shipped file and lays `overrides` over it, if given. A file that is no JSON object is a `FatalError`.
+/// Reads the shipped file and lays `overrides` over it, if given. A file that is no JSON object, or larger than 1 MB,
+/// is a `FatalError`.
 void Load(const std::filesystem::path& overrides = {});
 
 }  // namespace Deployment

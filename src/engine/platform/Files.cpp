@@ -4,13 +4,16 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <pwd.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -19,15 +22,53 @@ namespace {
 
 std::optional<Path> chosenDataFolder;
 
-Path FolderFromEnvironment(const char* variable, const Path& fallback) {
-    const char* value = std::getenv(variable);
-    return value && *value ? Path(value) : fallback;
+bool IsUsable(const Path& folder) { return folder.is_absolute(); }
+
+/// An environment's folder counts only when it is absolute, as the base-directory rules have it: a relative one would
+/// follow whatever folder the game was started from.
+std::optional<Path> FolderFromEnvironment(const Surroundings& surroundings, const char* variable) {
+    const Path folder = surroundings.variable(variable);
+    return IsUsable(folder) ? std::optional(folder) : std::nullopt;
 }
 
-Path Home() { return FolderFromEnvironment("HOME", "."); }
+Path Home(const Surroundings& surroundings) {
+    if (std::optional<Path> home = FolderFromEnvironment(surroundings, "HOME")) return *home;
+    const Path account = surroundings.accountHome();
+    if (IsUsable(account)) return account;
+    throw FatalError(
+        "No home folder is known for this account, so there is nowhere to keep the saves; set HOME or "
+        "start the game with --data-dir.");
+}
 
-Path UserFolder(const char* variable, const char* name) {
-    return chosenDataFolder ? *chosenDataFolder / name : FolderFromEnvironment(variable, Home() / name);
+Path FolderOrInHome(const Surroundings& surroundings, const char* variable, const Path& inHome) {
+    const std::optional<Path> folder = FolderFromEnvironment(surroundings, variable);
+    return folder ? *folder : Home(surroundings) / inHome;
+}
+
+std::string AccountHome() {
+    constexpr size_t kLargestEntry = 1 << 20;
+    std::vector<char> buffer(16 << 10);
+    passwd entry{};
+    passwd* found = nullptr;
+    while (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE &&
+           buffer.size() < kLargestEntry) {
+        buffer.resize(buffer.size() * 2);
+    }
+    return found && found->pw_dir ? found->pw_dir : "";
+}
+
+const Surroundings& ThisProcess() {
+    static const Surroundings surroundings{[](const char* variable) {
+                                               const char* value = std::getenv(variable);
+                                               return std::string(value ? value : "");
+                                           },
+                                           AccountHome};
+    return surroundings;
+}
+
+const UserFolders& Standard() {
+    static const UserFolders folders = StandardFolders(ThisProcess());
+    return folders;
 }
 
 Path FindAssetFolder() {
@@ -65,12 +106,30 @@ void FlushFolder(const Path& folder) {
     close(descriptor);
 }
 
+/// Never through a link, and a link there must not switch the lock off either: it is replaced by a real file. Two
+/// games starting at once take turns at that, so that neither removes the lock file that the other has just made.
+int OpenLockFile(const Path& file) {
+    constexpr int kFlags = O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC;
+    const int descriptor = open(file.c_str(), kFlags, 0644);
+    if (descriptor >= 0 || errno != ELOOP) return descriptor;
+    const int folder = open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) flock(folder, LOCK_EX);
+    struct stat status {};
+    if (lstat(file.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) unlink(file.c_str());
+    const int replaced = open(file.c_str(), kFlags, 0644);
+    if (folder >= 0) close(folder);  // and with it the turn
+    return replaced;
+}
+
 }  // namespace
 
-const Path& DataFolder() {
-    static const Path standard = FolderFromEnvironment("XDG_DATA_HOME", Home() / ".local/share") / "foil-and-till";
-    return chosenDataFolder ? *chosenDataFolder : standard;
+UserFolders StandardFolders(const Surroundings& surroundings) {
+    return {FolderOrInHome(surroundings, "XDG_DATA_HOME", ".local/share") / "foil-and-till",
+            FolderOrInHome(surroundings, "XDG_DOCUMENTS_DIR", "Documents"),
+            FolderOrInHome(surroundings, "XDG_PICTURES_DIR", "Pictures")};
 }
+
+const Path& DataFolder() { return chosenDataFolder ? *chosenDataFolder : Standard().data; }
 
 void SetDataFolder(Path folder) { chosenDataFolder = std::move(folder); }
 
@@ -80,15 +139,15 @@ bool LockDataFolder() {
     std::error_code error;
     fs::create_directories(DataFolder(), error);
     // Left open: the system lets go of the lock when the program ends, also when it is killed.
-    descriptor = open((DataFolder() / "running.lock").c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    descriptor = OpenLockFile(DataFolder() / "running.lock");
     if (descriptor < 0 || flock(descriptor, LOCK_EX | LOCK_NB) == 0) return true;
     const bool isHeld = errno == EWOULDBLOCK;
     close(std::exchange(descriptor, -1));
     return !isHeld;
 }
 
-Path DocumentsFolder() { return UserFolder("XDG_DOCUMENTS_DIR", "Documents"); }
-Path PicturesFolder() { return UserFolder("XDG_PICTURES_DIR", "Pictures"); }
+Path DocumentsFolder() { return chosenDataFolder ? *chosenDataFolder / "Documents" : Standard().documents; }
+Path PicturesFolder() { return chosenDataFolder ? *chosenDataFolder / "Pictures" : Standard().pictures; }
 
 Path AssetPath(std::string_view name) {
     static const Path folder = FindAssetFolder();

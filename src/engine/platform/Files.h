@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,7 +11,21 @@ namespace Files {
 
 using Path = std::filesystem::path;
 
-/// Saves and preferences: the user's data folder, unless another was set.
+/// What the user's folders are found from: the environment's variables (empty when unset) and the account's home in the
+/// system's user database, asked only when the environment has no usable one.
+struct Surroundings {
+    std::function<std::string(const char* variable)> variable;
+    std::function<std::string()> accountHome;
+};
+struct UserFolders {
+    Path data, documents, pictures;
+};
+/// The folders of the base-directory rules: a relative folder in a variable counts as none, and without a usable HOME
+/// the account's home is taken. A `FatalError` when one of them needs a home and none is known.
+UserFolders StandardFolders(const Surroundings& surroundings);
+
+/// Saves and preferences: the user's data folder, unless another was set. Its first call makes the choice, and so
+/// throws where `StandardFolders` would.
 const Path& DataFolder();
 void SetDataFolder(Path folder);
 /// Claims the data folder for this program until it ends, however it ends. False when another holds it. A folder

@@ -16,6 +16,7 @@ constexpr size_t kLargestFile = 4 << 20;
 
 Json values = Json::object();
 bool hasChanged = false;
+bool isFailing = false;  // so that a write failing frame after frame is told once
 
 Files::Path File() { return Files::DataFolder() / "preferences.json"; }
 
@@ -76,11 +77,14 @@ bool Parse(const std::string& text) {
     return true;
 }
 
+// A change stays to be written until a write succeeds, which is tried again at the end of every frame.
 void Save() {
-    if (!std::exchange(hasChanged, false)) return;
-    if (!Files::WriteAtomically(File(), values.dump(2, ' ', false, Json::error_handler_t::replace))) {
-        Log::Warning("The preferences could not be written to {}.", File().string());
+    if (!hasChanged) return;
+    hasChanged = !Files::WriteAtomically(File(), values.dump(2, ' ', false, Json::error_handler_t::replace));
+    if (hasChanged && !std::exchange(isFailing, true)) {
+        Log::Warning("The preferences could not be written to {}; the game keeps trying.", File().string());
     }
+    if (!hasChanged) isFailing = false;
 }
 
 }  // namespace Preferences

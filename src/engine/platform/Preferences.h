@@ -21,7 +21,7 @@ void RemoveAll();
 void Load();
 /// Takes the values from the file's text; anything unreadable means defaults, and false.
 bool Parse(const std::string& text);
-/// Writes now, atomically, if anything has changed.
+/// Writes now, atomically, if anything has changed since the last write that succeeded.
 void Save();
 
 }  // namespace Preferences

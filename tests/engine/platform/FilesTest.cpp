@@ -1,6 +1,9 @@
 #include "engine/platform/Files.h"
 
+#include "engine/core/FatalError.h"
 #include "tests/support/SceneTest.h"
+
+#include <map>
 
 namespace {
 
@@ -15,6 +18,53 @@ TEST_F(FreshFolders, NeverTakeAFolderThatIsThere) {
     ASSERT_TRUE(second);
     EXPECT_NE(*second, *first);
     EXPECT_EQ(Files::Read(*first / "file"), "first");
+}
+
+struct Case {
+    std::map<std::string, std::string> variables;
+    std::string accountHome;
+    /// Data, documents and pictures; all empty when there is no home to be found.
+    Files::UserFolders expected;
+};
+
+TEST(StandardFolders, ComeFromAbsoluteFoldersOnly) {
+    const Files::UserFolders kim = {"/home/kim/.local/share/foil-and-till", "/home/kim/Documents",
+                                    "/home/kim/Pictures"};
+    const Files::UserFolders account = {"/srv/kim/.local/share/foil-and-till", "/srv/kim/Documents",
+                                        "/srv/kim/Pictures"};
+    const Files::UserFolders none;
+    const Case cases[] = {
+        {{{"HOME", "/home/kim"}}, "/srv/kim", kim},
+        {{{"HOME", "/home/kim"}, {"XDG_DATA_HOME", "rel"}, {"XDG_PICTURES_DIR", "Bilder"}}, "", kim},
+        {{{"HOME", "/home/kim"}, {"XDG_DATA_HOME", "/data"}, {"XDG_DOCUMENTS_DIR", "/docs"}},
+         "",
+         {"/data/foil-and-till", "/docs", "/home/kim/Pictures"}},
+        {{}, "/srv/kim", account},
+        {{{"HOME", ""}, {"XDG_DATA_HOME", ""}}, "/srv/kim", account},
+        {{{"HOME", "home/kim"}, {"XDG_DATA_HOME", "./rel"}}, "/srv/kim", account},
+        {{{"XDG_DATA_HOME", "/data"}, {"XDG_DOCUMENTS_DIR", "/docs"}, {"XDG_PICTURES_DIR", "/pics"}},
+         "",
+         {"/data/foil-and-till", "/docs", "/pics"}},
+        {{}, "", none},
+        {{{"HOME", "."}, {"XDG_DATA_HOME", "rel"}}, "relative", none},
+        {{{"XDG_DATA_HOME", "/data"}}, "", none},
+    };
+    for (size_t number = 0; number < std::size(cases); ++number) {
+        const Case& test = cases[number];
+        const Files::Surroundings surroundings{[&](const char* variable) {
+                                                   const auto found = test.variables.find(variable);
+                                                   return found == test.variables.end() ? "" : found->second;
+                                               },
+                                               [&] { return test.accountHome; }};
+        if (test.expected.data.empty()) {
+            EXPECT_THROW(Files::StandardFolders(surroundings), FatalError) << "case " << number;
+            continue;
+        }
+        const Files::UserFolders folders = Files::StandardFolders(surroundings);
+        EXPECT_EQ(folders.data, test.expected.data) << "case " << number;
+        EXPECT_EQ(folders.documents, test.expected.documents) << "case " << number;
+        EXPECT_EQ(folders.pictures, test.expected.pictures) << "case " << number;
+    }
 }
 
 }  // namespace

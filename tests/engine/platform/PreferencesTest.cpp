@@ -40,4 +40,17 @@ TEST_F(StoredPreferences, AFailedAtomicWriteLeavesTheOldFile) {
     EXPECT_EQ(Files::Read(file), "old");
 }
 
+TEST_F(StoredPreferences, AChangeWaitsForAWriteThatSucceeds) {
+    // A folder with something in it, where the temporary file would be written, fails every write.
+    const Files::Path blocker = Files::TemporaryFor(Files::DataFolder() / "preferences.json");
+    ASSERT_TRUE(Files::Write(blocker / "in the way", ""));
+    Preferences::SetInt("Step", 3);
+    Step(2);
+    ASSERT_FALSE(Files::Exists(Files::DataFolder() / "preferences.json"));
+    std::filesystem::remove_all(blocker);
+    Step();
+    Preferences::Load();
+    EXPECT_EQ(Preferences::GetInt("Step"), 3);
+}
+
 }  // namespace

@@ -69,7 +69,6 @@ public:
 private:
     void WhenStarted() override;
     void WhenDisabled() override;
-    void WhenQuitting() override;
 
     Routine LoadCachedDescriptor();
     Routine DownloadDescriptor();

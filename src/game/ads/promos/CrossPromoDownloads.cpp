@@ -16,10 +16,6 @@ void CrossPromoController::WhenStarted() {
     if (UseOldFile && !DescriptorUrl.empty()) StartRoutine(LoadCachedDescriptor());
 }
 
-void CrossPromoController::WhenQuitting() {
-    for (const Files::Path& file : downloadedFiles) Files::Remove(file);
-}
-
 void CrossPromoController::FetchInhouseData() {
     if (!DescriptorUrl.empty()) StartRoutine(DownloadDescriptor());
 }
@@ -66,7 +62,7 @@ Routine CrossPromoController::DownloadPicture(AppItem item, bool& hasArrived) {
     if (!request.Response().IsOk()) co_return LogIfOn("CrossPromo: WWW error: " + request.Response().error);
 
     const Files::Path file = Utils::GetImagePath(inHouse, item.Id);
-    std::future<bool> stored = Background::Run([file, bytes = request.Response().body] {
+    std::future<bool> stored = Utils::Store([file, bytes = request.Response().body] {
         return Bitmap::Decode(bytes, Utils::kLongestPictureSide) && Files::WriteAtomically(file, bytes);
     });
     while (!Background::IsDone(stored)) co_await NextFrame();

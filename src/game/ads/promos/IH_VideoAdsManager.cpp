@@ -31,8 +31,12 @@ Routine IH_VideoAdsManager::StartPromotions() {
     FetchVideos();
 }
 
+void IH_VideoAdsManager::WhenCreated() {
+    if (Register()) Utils::RemoveDownloads();
+}
+
 void IH_VideoAdsManager::WhenQuitting() {
-    for (int position = 0; position < Count(Apps); ++position) Files::Remove(Utils::GetVideoPath(position));
+    if (Instance == this) Utils::RemoveDownloads();
 }
 
 void IH_VideoAdsManager::FetchVideos() {
@@ -61,7 +65,7 @@ Routine IH_VideoAdsManager::DownloadVideo(int position, bool& hasArrived) {
 
     const Files::Path file = Utils::GetVideoPath(position);
     std::future<bool> stored =
-        Background::Run([file, bytes = request.TakeBody()] { return StoreIfPlayable(file, bytes); });
+        Utils::Store([file, bytes = request.TakeBody()] { return StoreIfPlayable(file, bytes); });
     while (!Background::IsDone(stored)) co_await NextFrame();
     hasArrived = stored.get();
     if (!hasArrived) co_return;

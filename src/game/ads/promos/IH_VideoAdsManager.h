@@ -4,7 +4,8 @@
 #include "game/ads/AdDocuments.h"
 #include "game/ads/FirstInstance.h"
 
-/// Downloads the promo videos. It also starts the slots' own downloads, once the configuration allows promotions.
+/// Downloads the promo videos. It also starts the slots' own downloads, once the configuration allows promotions, and
+/// clears all of them away when the game ends (and when it starts, after a game that was killed).
 class IH_VideoAdsManager : public FirstInstance<IH_VideoAdsManager> {
 public:
     void FetchVideos();
@@ -16,6 +17,7 @@ public:
     std::vector<Files::Path> downloadedFiles;
 
 private:
+    void WhenCreated() override;
     void WhenStarted() override { StartRoutine(StartPromotions()); }
     void WhenQuitting() override;
     Routine StartPromotions();
