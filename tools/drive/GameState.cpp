@@ -171,6 +171,7 @@ const std::map<std::string, std::function<Json()>, std::less<>> kFields{
     {"day", [] { return Json(CPlayerData::m_CurrentDay + 1); }},
     {"settings", SettingsState},
     {"selected", SelectedControl},
+    {"highlight", HighlightState},
     {"advertPanel", [] { return Json(IsAdvertPanelUp()); }},
     {"ads", AdvertsState},
 
