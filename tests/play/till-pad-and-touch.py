@@ -94,6 +94,6 @@ with Game(save="stocked") as game:
     serve_both_kinds(game, till, steer_and_press)
     game("pad b", "until 1 mode == DefaultState")
 
-    game(f"until 800 clock == {CLOSING_TIME}", 'until 1 text "Press L3 to start next day"')
+    game(f"until 800 clock == {CLOSING_TIME}", 'until 1 text "to start next day"')
     game("pad leftstick", 'until 1 text "still queuing"', 'tap "Cancel"', "wait 0.2")
     game('tap "NextDayKey"', 'tap "End the day"', 'until 10 text "Next day"', "pad a", "until 2 day == 2")

@@ -18,6 +18,7 @@
 #include "game/npc/Customer.h"
 #include "game/npc/CustomerManager.h"
 #include "game/persistence/CPlayerData.h"
+#include "game/player/CameraController.h"
 #include "game/player/InputManager.h"
 #include "game/player/InteractionPlayerController.h"
 #include "game/shop/InteractablePackagingBox_Item.h"
@@ -87,6 +88,12 @@ std::function<Json()> OfPlayer(Json (*read)(const Player&)) {
 Json Aimed(const Player& player) {
     const Node* node = player.GetAimedNode();
     return node ? Json(node->Name()) : Json("");
+}
+
+/// The view's turn in degrees: yaw to the right, pitch down.
+Json Look(const Player& player) {
+    const CameraController& camera = *player.m_CameraController;
+    return {{"yaw", camera.GetCurrentYAngle()}, {"pitch", camera.GetCurrentXAngle()}};
 }
 
 Json Hand(const Player& player) {
@@ -164,6 +171,7 @@ const std::map<std::string, std::function<Json()>, std::less<>> kFields{
     {"day", [] { return Json(CPlayerData::m_CurrentDay + 1); }},
     {"settings", SettingsState},
     {"selected", SelectedControl},
+    {"highlight", HighlightState},
     {"advertPanel", [] { return Json(IsAdvertPanelUp()); }},
     {"ads", AdvertsState},
 
@@ -175,6 +183,7 @@ const std::map<std::string, std::function<Json()>, std::less<>> kFields{
     {"mode", OfPlayer([](const Player& player) { return Json(EnumName(player.m_CurrentGameState)); })},
     {"uiMode", OfPlayer([](const Player& player) { return Json(player.IsInUIMode()); })},
     {"aimed", OfPlayer(Aimed)},
+    {"look", OfPlayer(Look)},
     {"hand", OfPlayer(Hand)},
     {"carried", OfPlayer(Carried)},
     {"task", [] { return Json(CPlayerData::m_TutorialIndex); }},

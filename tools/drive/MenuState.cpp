@@ -5,11 +5,13 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Image.h"
 #include "game/frame/CGameManager.h"
 #include "game/frame/SoundManager.h"
 #include "game/player/ControllerButton.h"
 #include "game/player/ControllerScreenUIExtManager.h"
 #include "game/player/ControllerScreenUIExtension.h"
+#include "game/player/ControllerSelectorUIGrp.h"
 
 Json SettingsState() {
     const auto& quality = Renderer::Quality();
@@ -32,4 +34,13 @@ Json SettingsState() {
 Json SelectedControl() {
     const ControllerScreenUIExtension* menu = ControllerScreenUIExtManager::Current();
     return menu && menu->Selected() ? menu->Selected()->GetNode().Name() : "";
+}
+
+Json HighlightState() {
+    const ControllerScreenUIExtManager* manager = ControllerScreenUIExtManager::Find();
+    const ControllerSelectorUIGrp* frame = manager ? manager->m_ControllerSelectorUIGrp.Get() : nullptr;
+    if (!frame) return nullptr;
+    return {{"shown", frame->IsShown()},
+            {"confirm", frame->IsShown() && frame->m_ConfirmPicture->GetNode().IsActiveInHierarchy()},
+            {"back", frame->m_BackPicture->GetNode().IsActiveInHierarchy()}};
 }

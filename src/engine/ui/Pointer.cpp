@@ -3,12 +3,15 @@
 #include "engine/core/Lists.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Surface.h"
 
 namespace {
 
 // Of the window's height: farther than this from the press, it is a drag and no click.
 constexpr float kDragDistance = 0.018f;
+/// In canvas units, for a widget that follows a press from its first motion: it has shown the way as a drag already.
+constexpr float kDragDistanceWhenFollowed = 4;
 
 // The widget and those above it that have events, nearest first.
 std::vector<Ref<Widget>> ListenersFrom(Widget* widget) {
@@ -52,8 +55,14 @@ void Pointer::Hover(Widget* hit) {
     }
 }
 
+float Pointer::StrayDistance() const {
+    const bool isFollowed = m_Pressed && m_Pressed == m_Dragged && m_Pressed->Events().dragsAtOnce;
+    if (isFollowed && m_Pressed->GetCanvas()) return kDragDistanceWhenFollowed * m_Pressed->GetCanvas()->Scale();
+    return kDragDistance * float(Screen::Height());
+}
+
 void Pointer::Drag() {
-    m_HasStrayed |= glm::distance(m_Event.position, m_Event.pressPosition) > kDragDistance * float(Screen::Height());
+    m_HasStrayed |= glm::distance(m_Event.position, m_Event.pressPosition) > StrayDistance();
     if (!m_Dragged || !m_Dragged->GetNode().IsActiveInHierarchy()) return;
     if (!m_IsDragging) {
         if (!m_HasStrayed && !m_Dragged->Events().dragsAtOnce) return;

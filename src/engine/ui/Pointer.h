@@ -23,6 +23,8 @@ private:
     void Send(Widget* widget, PointerEvents::Event PointerEvents::*signal);
     void Hover(Widget* hit);
     void Drag();
+    /// How far in pixels the press may move and still click.
+    float StrayDistance() const;
     void EndPress();
 
     PointerEvent m_Event;

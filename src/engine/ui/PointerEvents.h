@@ -31,7 +31,8 @@ struct PointerEvents {
     Event exit;
     Event wheel;
 
-    /// Drags begin with the first motion and not only after some way.
+    /// Drags begin with the first motion and not only after some way. A widget that also takes the press clicks only
+    /// while the pointer stays within a few canvas units, as whatever follows it has moved visibly by then.
     bool dragsAtOnce = false;
     /// The mouse passes through.
     bool isForFingersOnly = false;

@@ -68,6 +68,7 @@ void CardOpeningSequence::GoTo(State state) {
     m_TempIndex = 0;
     m_FinishButton->SetActive(state == State::Done);
     if (state != State::LayingOut) return;
+    Player::RemoveToolTip(EGameAction::NextCard);
     SoundManager::PlayAudio("SFX_PercStarJingle3", 0.6f);
     SoundManager::PlayAudio("SFX_Gift", 0.6f);
 }
@@ -114,6 +115,8 @@ void CardOpeningSequence::Unwrap() {
     ScrubPack(Time::Delta());
     if (m_Slider < 1) return;
     Player::RemoveToolTip(EGameAction::OpenPack);
+    // Each press turns the next card, until they are laid out; then the pad's highlight is on "Collect".
+    Player::AddToolTip(EGameAction::NextCard);
     for (int i = 0; i < CardCount(); ++i) m_Card3dUIList[i]->SetVisibility(true);
     GoTo(CardCount() > 0 ? State::Turning : State::Finishing);
 }

@@ -1,5 +1,6 @@
 #include "game/management/GameUIScreen.h"
 
+#include "engine/core/Strings.h"
 #include "engine/platform/Locale.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
@@ -21,6 +22,8 @@ constexpr float kPopupTurn = 1;
 constexpr float kLastPopupStay = 2;
 constexpr float kFadeSpeed = 2;
 constexpr float kCoinSoundLinger = 0.05f;
+
+constexpr std::string_view kGoNextDayTerm = "Press XXX to start next day";
 
 }  // namespace
 
@@ -89,6 +92,8 @@ void GameUIScreen::Update() {
     EvaluateAddShopExpPopup();
     if (const LightManager* clock = LightManager::Find()) m_TimeText->SetText(clock->m_TimeString);
     m_CanvasGrp->opacity = MoveTowards(m_CanvasGrp->opacity, m_TargetAlpha, kFadeSpeed * Time::Delta());
+    // The first touch makes no event.
+    if (m_PressEnterGoNextDayIndicator->IsActive() && CurrentDevice() != m_GoNextDayDevice) UpdateGoNextDayText();
 }
 
 void GameUIScreen::EvaluateAddMoneyPopup() {
@@ -183,12 +188,41 @@ void GameUIScreen::SetGameUIVisible(bool isVisible) {
     if (Find()) Find()->m_TargetAlpha = isVisible ? 1 : 0;
 }
 
+GameUIScreen::Device GameUIScreen::CurrentDevice() {
+    if (InputManager::m_IsControllerActive) return Device::Pad;
+    return InputManager::IsTouchMode() ? Device::Finger : Device::Keys;
+}
+
+// A finger taps the prompt itself; a pad's button is shown as the hints show it, in the middle of the words.
 void GameUIScreen::UpdateGoNextDayText() {
-    if (!Find()) return;
+    GameUIScreen* hud = Find();
+    if (!hud) return;
+    hud->m_GoNextDayDevice = CurrentDevice();
+    if (hud->m_GoNextDayDevice == Device::Finger) return hud->WriteGoNextDay(Tr("Tap here to start next day"), {}, {});
+
     const auto buttons = InputManager::GetActionBindedGamepadBtnList(EGameAction::GoNextDay);
-    const bool isPad = InputManager::m_IsControllerActive && !buttons.empty();
-    const std::string_view key = isPad ? EnumName(buttons.front()) : "Enter";
-    Find()->m_GoNextDayText->SetText(Tr("Press XXX to start next day", key));
+    const Sprite picture = hud->m_GoNextDayDevice == Device::Pad && !buttons.empty()
+                               ? InputManager::GetGamepadButtonPicture(buttons.front())
+                               : Sprite();
+    if (picture) {
+        const std::string words = Tr(kGoNextDayTerm);
+        const size_t key = words.find("XXX");
+        if (key != std::string::npos) return hud->WriteGoNextDay(words.substr(0, key), picture, words.substr(key + 3));
+    }
+    const auto keys = InputManager::GetActionBindedKeyList(EGameAction::GoNextDay);
+    const std::string name = keys.empty() ? "Enter" : InputManager::GetKeycodeName(keys.front());
+    hud->WriteGoNextDay(Tr(kGoNextDayTerm, name), {}, {});
+}
+
+void GameUIScreen::WriteGoNextDay(const std::string& before, const Sprite& picture, const std::string& after) {
+    const auto write = [](Label& label, std::string_view text) {
+        label.SetText(std::string(Trim(text)));
+        label.SetActive(!Trim(text).empty());
+    };
+    write(*m_GoNextDayText, before);
+    m_GoNextDayPadPicture->SetSprite(picture);
+    m_GoNextDayPadPicture->SetActive(bool(picture));
+    write(*m_GoNextDayTextAfter, after);
 }
 
 void GameUIScreen::HideEnterGoNextDayIndicatorVisible() {

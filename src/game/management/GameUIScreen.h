@@ -6,6 +6,7 @@
 #include <deque>
 
 class InputTooltipUI;
+struct Sprite;
 struct CEventPlayer_AddCoin;
 struct CEventPlayer_AddShopExp;
 struct CEventPlayer_GameDataFinishLoaded;
@@ -53,7 +54,10 @@ public:
     Ref<Label> m_ShopEXPText;
     Ref<Label> m_AddMoneyText;
     Ref<Label> m_AddShopExpText;
+    /// The prompt's words, or those before the pad's button when a picture of it stands in the middle.
     Ref<Label> m_GoNextDayText;
+    Ref<Image> m_GoNextDayPadPicture;
+    Ref<Label> m_GoNextDayTextAfter;
     Color m_AddMoneyColor;
     Color m_ReduceMoneyColor;
     Ref<Image> m_ShopExpBar;
@@ -65,6 +69,9 @@ public:
     Ref<InputTooltipUI> m_AlbumTooltipUI;
 
 private:
+    /// Whom the prompt for the next day speaks to.
+    enum class Device { Keys, Pad, Finger };
+
     /// Amounts that wait for their turn in one popup label.
     struct PopupQueue {
         std::deque<float> amounts;
@@ -92,6 +99,8 @@ private:
     void OnLanguageChanged(const CEventPlayer_OnLanguageChanged&);
     void OnMoneyCurrencyUpdated(const CEventPlayer_OnMoneyCurrencyUpdated&) { WriteMoney(); }
 
+    static Device CurrentDevice();
+    void WriteGoNextDay(const std::string& before, const Sprite& picture, const std::string& after);
     void WriteMoney();
     void WriteDay();
     void SetHintsShown(bool isShown);
@@ -101,6 +110,7 @@ private:
     float m_FinalCoin = 0;
     float m_TargetAlpha = 1;
     bool m_IsTooltipVisible = false;
+    Device m_GoNextDayDevice = Device::Keys;
     RoutineHandle m_CoinSoundStop;
     PopupQueue m_AddMoneyPopupList;
     PopupQueue m_AddShopExpPopupList;

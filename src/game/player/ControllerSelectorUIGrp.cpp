@@ -1,13 +1,28 @@
 #include "game/player/ControllerSelectorUIGrp.h"
 
+#include "engine/render/Sprite.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Kit.h"
 #include "game/player/ControllerButton.h"
+#include "game/player/ControllerScreenUIExtManager.h"
+#include "game/player/ControllerScreenUIExtension.h"
+#include "game/player/InputManager.h"
 
 namespace {
 
 constexpr float kInsetPerMultiplier = 60;
 constexpr float kGlidePerSecond = 28;
+
+Sprite PictureOf(EGameAction action) {
+    const std::vector<EGamepadControlBtn> buttons = InputManager::GetActionBindedGamepadBtnList(action);
+    return buttons.empty() ? Sprite() : InputManager::GetGamepadButtonPicture(buttons.front());
+}
+
+void Show(Image* image, const Sprite& picture) {
+    if (!image) return;
+    image->SetSprite(picture);
+    image->SetActive(bool(picture));
+}
 
 }  // namespace
 
@@ -27,6 +42,7 @@ void ControllerSelectorUIGrp::LateUpdate() {
     const Widget* target = m_Button && IsShown() ? m_Button->Framed() : nullptr;
     if (!target || !target->GetCanvas()) {
         m_Frame = {Vec2(0), Vec2(0)};
+        if (m_BackPicture) m_BackPicture->SetActive(false);
         return;
     }
     // Just over the button's screen, so that whatever covers the screen covers the frame too.
@@ -39,4 +55,18 @@ void ControllerSelectorUIGrp::LateUpdate() {
     const float glide = m_Frame.IsEmpty() ? 1 : kGlidePerSecond * Time::RealDelta();
     m_Frame = {Lerp(m_Frame.min, goal.min, glide), Lerp(m_Frame.max, goal.max, glide)};
     m_Rect->Size(m_Frame.Size().x, m_Frame.Size().y).At(Anchor::BottomLeft, m_Frame.min);
+    Show(m_ConfirmPicture, PictureOf(EGameAction::MenuConfirm));
+    ShowBackPicture(canvas);
+}
+
+void ControllerSelectorUIGrp::ShowBackPicture(const Canvas& canvas) {
+    if (!m_BackPicture) return;
+    const ControllerScreenUIExtension* menu = ControllerScreenUIExtManager::Current();
+    const Button* close = menu ? menu->m_CloseScreenBtn.Get() : nullptr;
+    const bool isShown = close && close->GetNode().IsActiveInHierarchy() && close != m_Button->m_Button;
+    Show(m_BackPicture, isShown ? PictureOf(EGameAction::MenuBack) : Sprite());
+    if (!isShown) return;
+    const Rect pixels = close->ScreenRect();
+    const Vec2 corner = Vec2(pixels.min.x, pixels.max.y) / canvas.Scale();
+    m_BackPicture->At(Anchor::BottomLeft, corner - m_BackPicture->GetSize() / 2.0f);
 }

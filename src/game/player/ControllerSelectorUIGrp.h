@@ -21,10 +21,15 @@ public:
     Ref<Widget> m_Rect;
     Ref<Node> m_TopUIGrp;
     std::vector<Ref<Node>> m_SpriteGrp;
+    /// The shared frame's corner shows the button that presses the selection.
+    Ref<Image> m_ConfirmPicture;
+    /// At the corner of the screen's close button, the button that closes it; on the frame's canvas.
+    Ref<Image> m_BackPicture;
 
 private:
     void WhenCreated() override { SetActive(false); }
     void LateUpdate() override;
+    void ShowBackPicture(const Canvas& canvas);
 
     Ref<ControllerButton> m_Button;
     float m_Margin = 0;

@@ -33,6 +33,7 @@ constexpr Line kLines[] = {
     {Action::TakeAlbumCard, "Look closer", Base::LeftMouseClick, Base::JStick_Confirm, "search"},
     {Action::ViewAlbumCard, "Look closer", Base::LeftMouseClick, Base::JStick_Confirm, "search"},
     {Action::OpenPack, "Tear open", Base::LeftMouseClick, Base::JStick_Confirm, "pack"},
+    {Action::NextCard, "Next card", Base::LeftMouseClick, Base::JStick_Confirm, "cards"},
     {Action::Spray, "Spray", Base::LeftMouseClick, Base::JStick_Confirm, "spray"},
     {Action::TakeCard, "Take card", Base::RightMouseClick, Base::JStick_Square, "cards"},
     {Action::RemoveLabel, "Remove label", Base::RightMouseClick, Base::JStick_Square, "tag"},

@@ -11,4 +11,4 @@ NAMED_ENUM(EGameAction, None, Interact, Back, Cancel, PutItem, TakeItem, PutCard
            RemoveChange, StoreBox, MoveForward, MoveBackward, MoveLeft, MoveRight, LookAround, InitiateSpray,
            CancelSpray, Spray, ManageEvent, Sprint, MoveForwardAlt, MoveBackwardAlt, MoveLeftAlt, MoveRightAlt,
            PlaceBox, MenuConfirm, MenuBack, RotateB, RemoveLabel, Refill, TurnOn, TurnOff, OpenCardBox, ViewAlbumCard,
-           SellBoxedUpShelf);
+           SellBoxedUpShelf, NextCard);

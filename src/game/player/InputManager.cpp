@@ -103,6 +103,8 @@ void InputManager::DetectMode() {
     }
 }
 
+bool InputManager::IsTouchMode() { return Input::HasBeenTouched() && !m_IsControllerActive; }
+
 void InputManager::SetGamepadControllerActive(bool isActive) {
     if (isActive == m_IsControllerActive) return;
     const CGameManager* game = CGameManager::Find();

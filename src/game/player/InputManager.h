@@ -8,6 +8,7 @@
 #include <vector>
 
 class KeybindSetting;
+struct Sprite;
 
 /// One line of an action table: the base key that triggers an action, and how its hint looks.
 struct GameActionBaseKeyData {
@@ -56,6 +57,8 @@ public:
     static std::vector<EGamepadControlBtn> GetActionBindedGamepadBtnList(EGameAction action);
     static std::string GetActionName(EGameAction action);
     static std::string GetActionImage(EGameAction action);
+    /// The picture that the hints show for a pad button; empty for none.
+    static Sprite GetGamepadButtonPicture(EGamepadControlBtn button);
     /// The place of the action's first line in the keyboard table, or -1.
     static int GetActionIndex(EGameAction action);
     static KeyCode GetBaseKeycodeBind(EGameBaseKey baseKey);
@@ -90,6 +93,8 @@ public:
     static inline std::vector<KeybindBaseKey> m_KeybindBaseKeyList;
     static inline std::vector<KeybindBaseGamepadControl> m_KeybindBaseJoystickCtrlList;
     static inline bool m_IsControllerActive = false;
+    /// A finger has been used, and no pad since: the hints are buttons, and name no keys.
+    static bool IsTouchMode();
 
     std::vector<KeybindBaseKey> m_KeybindBaseKeyListDefault;
     std::vector<KeybindBaseGamepadControl> m_KeybindBaseJoystickCtrlListDefault;

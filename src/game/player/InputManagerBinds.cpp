@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/Lists.h"
 #include "engine/input/Input.h"
+#include "engine/render/Sprite.h"
 #include "game/persistence/CSaveLoad.h"
+#include "game/persistence/InventoryBase.h"
 #include "game/player/InputManager.h"
 #include "game/player/KeybindSetting.h"
 
@@ -99,6 +102,11 @@ std::string InputManager::GetActionName(EGameAction action) {
 std::string InputManager::GetActionImage(EGameAction action) {
     const int index = GetActionIndex(action);
     return index < 0 ? "" : Self().m_GameActionBaseKeyDataList[index].KeyImage;
+}
+
+Sprite InputManager::GetGamepadButtonPicture(EGamepadControlBtn button) {
+    const auto& pictures = InventoryBase::Texts().m_PadCtrlBtnSpriteList;
+    return IsIndexOf(pictures, int(button)) ? pictures[int(button)].Get() : Sprite();
 }
 
 KeyCode InputManager::GetBaseKeycodeBind(EGameBaseKey baseKey) {

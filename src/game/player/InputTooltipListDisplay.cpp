@@ -28,13 +28,12 @@ constexpr float kBoxButtonSpacing = 50;
 constexpr EGameAction kPadPointer = PadPointer::kHintAction;
 
 // Once a finger has touched the screen, hints are buttons that show the action alone.
-bool IsTouchMode() { return Input::HasBeenTouched() && !InputManager::m_IsControllerActive; }
 
 int CountBinds(EGameAction action) {
     if (action == kPadPointer) return InputManager::m_IsControllerActive ? 1 : 0;
     if (InputManager::m_IsControllerActive) return Count(InputManager::GetActionBindedGamepadBtnList(action));
     const int keys = Count(InputManager::GetActionBindedKeyList(action));
-    return IsTouchMode() ? std::min(keys, 1) : keys;
+    return InputManager::IsTouchMode() ? std::min(keys, 1) : keys;
 }
 
 void WriteBind(InputTooltipUI& tooltip, EGameAction action, int bindIndex, bool isHold) {
@@ -42,7 +41,7 @@ void WriteBind(InputTooltipUI& tooltip, EGameAction action, int bindIndex, bool 
     if (action == kPadPointer) {
         tooltip.SetGamepadPictureTooltip(action, InventoryBase::Texts().m_PadPointerSprite.Get(),
                                          Tr("Move the pointer"));
-    } else if (IsTouchMode()) {
+    } else if (InputManager::IsTouchMode()) {
         tooltip.SetTouchInputTooltip(action, InputManager::GetActionBindedKeyList(action)[bindIndex], name, isHold);
     } else if (InputManager::m_IsControllerActive) {
         tooltip.SetGamepadInputTooltip(action, InputManager::GetActionBindedGamepadBtnList(action)[bindIndex], name,

@@ -1,11 +1,9 @@
 #include "game/player/InputTooltipUI.h"
 
-#include "engine/core/Lists.h"
 #include "engine/ui/Icons.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TouchControls.h"
-#include "game/persistence/InventoryBase.h"
 #include "game/player/InputManager.h"
 #include "game/tutorial/TutorialHandler.h"
 
@@ -61,8 +59,7 @@ void InputTooltipUI::SetGamepadInputTooltip(EGameAction action, EGamepadControlB
     m_KeyCap->SetActive(false);
     m_KeycodeText->SetText("");
     Log::Info("Sprite Found :{}", m_KeycodeText->GetNode().Name());
-    const auto& pictures = InventoryBase::Texts().m_PadCtrlBtnSpriteList;
-    ShowPadPicture(IsIndexOf(pictures, int(button)) ? pictures[int(button)].Get() : Sprite());
+    ShowPadPicture(InputManager::GetGamepadButtonPicture(button));
 }
 
 void InputTooltipUI::SetTouchInputTooltip(EGameAction action, KeyCode keycode, const std::string& actionName,

@@ -3,6 +3,7 @@
 #include "engine/ui/Kit.h"
 #include "game/management/EndDayReportTextUI.h"
 #include "game/management/EndOfDayReportScreen.h"
+#include "scenes/screens/PadMenus.h"
 
 #include <span>
 
@@ -69,6 +70,8 @@ void AddFooter(Report& report, Node& body) {
     Button& next = kit::PrimaryButton(kit::Column(footer).Flex(), "Next day", "sun").Height(64);
     next.OnClick(report, &Report::OnPressGoNextButton).GetLabel().FontSize(Theme::kHeadingText);
     report.m_NextDayButton = next;
+    // It shows once the figures are counted; until then the pad's press counts them on, as the mouse's does.
+    NavigateWhileShown(next.GetNode(), nullptr, &next);
 }
 
 void AddNight(Report& report, Node& canvas) {

@@ -64,6 +64,8 @@ void AddNextDayPrompt(GameUIScreen& hud, Node& parent) {
     // A finger has no Enter key, so the prompt is one.
     plate.GetNode().Add<TouchButton>().keys = {KeyCode::KeypadEnter};
     hud.m_GoNextDayText = kit::Value(plate, "", kFigure).FontSize(21);
+    hud.m_GoNextDayPadPicture = kit::Picture(plate, {}, {34, 34}).Hidden();
+    hud.m_GoNextDayTextAfter = kit::Value(plate, "", kFigure).FontSize(21).Hidden();
     hud.m_PressEnterGoNextDayIndicator = prompt;
     hud.m_PressEnterGoNextDayIndicatorText = plate;
 }

@@ -15,6 +15,9 @@ constexpr float kKeyHeight = 56;
 constexpr float kKeyGap = 8;
 /// Large enough that the shapes of its three states are told apart at a glance.
 constexpr float kShiftIconSize = 34;
+constexpr float kButtonPicture = 34;
+/// Towards the middle, so that the picture stands on the frame's rounded corner.
+constexpr Vec2 kPictureInset{5, -5};
 
 // Gold between two lines of ink shows on every colour.
 ControllerSelectorUIGrp& BuildHighlight(Node& parent) {
@@ -27,6 +30,11 @@ ControllerSelectorUIGrp& BuildHighlight(Node& parent) {
         kit::Box(frame, Theme::kInk.WithAlpha(0), Theme::kControlRadius + 7).Border(7, Theme::kInk).Fill(-7),
         kit::Box(frame, Theme::kGold.WithAlpha(0), Theme::kControlRadius + 5.5f).Border(4, Theme::kGold).Fill(-5.5f),
     };
+    // The pad's buttons, as the hints show them, on the selection's corner and on the close button's.
+    highlight.m_ConfirmPicture = kit::Picture(frame, {}, Vec2(kButtonPicture))
+                                     .At(Anchor::TopLeft, Vec2(-kButtonPicture, kButtonPicture) / 2.0f + kPictureInset)
+                                     .Named("ConfirmButton");
+    highlight.m_BackPicture = kit::Picture(canvas, {}, Vec2(kButtonPicture)).Named("BackButton").Hidden();
     return highlight;
 }
 

@@ -7,6 +7,7 @@
 #include "game/management/RestockItemCheckoutScreen.h"
 #include "game/management/RestockItemScreen.h"
 #include "game/persistence/InventoryBase.h"
+#include "game/player/ControllerButton.h"
 #include "scenes/screens/AppKit.h"
 #include "scenes/screens/Laptop.h"
 #include "scenes/screens/PadMenus.h"
@@ -129,9 +130,11 @@ RestockItemAddToCartScreen& BuildAddToCart(Node& root) {
     screen.m_PurchaseBoxCountText = AddCounter(order, screen, &Screen::OnPressMinusCount, &Screen::OnPressAddCount);
     kit::Text(order, "Total").RightAligned().Flex();
     screen.m_TotalCheckoutPriceText = kit::Value(order, "", kit::kTitle);
-    Tapping(kit::PrimaryButton(body, "Add to Cart", "cart"))
-        .Height(56)
-        .OnClick(screen, &Screen::OnPressAddToCartForCheckout);
+    Button& add = Tapping(kit::PrimaryButton(body, "Add to Cart", "cart"))
+                      .Height(56)
+                      .OnClick(screen, &Screen::OnPressAddToCartForCheckout);
+    // Not on "-", whose press would make the order nothing.
+    screen.m_ControllerScreenUIExtension->m_StartControllerButton = ControllerButton::Of(add);
     return screen;
 }
 

@@ -77,8 +77,9 @@ void AddPauseButton(Node& layer) {
 }  // namespace
 
 void AddTouchLayer(Widget& controls, Widget& hints) {
+    // Fingers only, and unseen, so it is there from the start: the first touch may be a look round too.
+    AddLookArea(controls);
     Widget& layer = kit::Group(controls, "TouchLayer").Hidden();
-    AddLookArea(layer);
     AddStick(layer);
     AddPauseButton(layer);
     auto& lift = hints.GetNode().Add<HintLift>();

@@ -12,6 +12,7 @@
 #include "game/cards/CardViews.h"
 #include "game/frame/effects/NodeEffects.h"
 #include "game/player/InteractionPlayerController.h"
+#include "scenes/screens/PadMenus.h"
 #include "scenes/templates/Cards.h"
 
 namespace scenes {
@@ -242,6 +243,7 @@ void AddOverlay(CardOpeningSequence& opening, Node& stage) {
     AddFanfares(opening, stage, canvas);
     Button& finish = kit::PrimaryButton(canvas, "Collect", "check").Width(170).At(Anchor::Bottom, {300, 30});
     opening.m_FinishButton = finish.OnClick(opening, &CardOpeningSequence::OnPressFinishGetCard);
+    NavigateWhileShown(finish.GetNode(), nullptr, &finish);
 
     auto& values = canvas.GetNode().Add<CardOpeningSequenceUI>();
     Widget& group = kit::Group(canvas, "Values");

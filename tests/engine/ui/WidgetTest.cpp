@@ -290,6 +290,36 @@ TEST_F(WidgetTest, FingersWorkTheStickTheLookAndAKeyAtOnce) {
     EXPECT_EQ(Input::RawAxis("Vertical"), 0);
 }
 
+// The look area turns the view from the first motion, so a finger that has moved it visibly made no tap; a button keeps
+// the usual leeway for a finger that wavers. The reach grows with the canvas.
+TEST_F(WidgetTest, AFingerThatMovedTheLookIsNoTapThoughItMayWaverOnAButton) {
+    struct Case {
+        Vec2i screen;
+        bool isLook;
+        float pixels;
+        bool clicks;
+    };
+    for (const Case& c :
+         {Case{{1280, 720}, true, 3, true}, Case{{1280, 720}, true, 6, false}, Case{{2560, 1440}, true, 6, true},
+          Case{{2560, 1440}, true, 10, false}, Case{{1280, 720}, false, 6, true}}) {
+        Screen::SetSize(c.screen);
+        m_Clicks = 0;
+        Widget& target = c.isLook ? static_cast<Widget&>(kit::LookArea(m_Canvas)) : CountingButton(m_Canvas);
+        if (c.isLook) target.Events().click.Add([this](const PointerEvent&) { ++m_Clicks; });
+        Step();
+        const Vec2 at = CenterOf(target);
+        InputFeed::FingerDown(1, at);
+        Step();
+        InputFeed::FingerMove(1, at + Vec2(c.pixels, 0));
+        Step();
+        InputFeed::FingerUp(1, at + Vec2(c.pixels, 0));
+        Step();
+        EXPECT_EQ(m_Clicks, c.clicks ? 1 : 0) << c.screen.y << " high, " << c.pixels << " pixels";
+        target.GetNode().Destroy();
+        Step();
+    }
+}
+
 TEST_F(WidgetTest, ADestroyedTouchButtonLetsGoOfItsKey) {
     Widget& key = kit::TouchKey(m_Canvas, "hand", KeyCode::E).GetWidget();
     InputFeed::FingerDown(1, CenterOf(key));
