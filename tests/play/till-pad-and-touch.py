@@ -86,6 +86,9 @@ def serve(game, till, press):
     till.expect("state == GivingChange")
 
     total, by_card = till["total"], till["byCard"]
+    names = {item["name"] for item in game("ui")["items"]}
+    # The pad keys a card on the terminal itself, and needs no second keypad.
+    assert ("KeyConfirm" in names) == (by_card and not game["gamepadMode"]), names
     if by_card and game["gamepadMode"]:
         game("pad b", "until 1 mode == DefaultState")
         till.man()
@@ -97,6 +100,11 @@ def serve(game, till, press):
     else:
         # The pad walks the change panel with its stick, as a menu.
         give = (lambda name: game(f'select "{name}"', "pad a")) if game["gamepadMode"] else press_key
+        for piece, correction in (("Give20", "UndoChange"), ("Give1", "ResetChange")):
+            give(piece)
+            give(correction)
+        game("wait 0.5")
+        assert till["change"] == 0, till["change"]
         cents = round(amount(game, "TillChangeDue") * 100)
         for piece in PIECES:
             count, cents = divmod(cents, piece)

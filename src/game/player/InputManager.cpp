@@ -117,6 +117,8 @@ void InputManager::SetGamepadControllerActive(bool isActive) {
     if (GameUIScreen::Find()) GameUIScreen::Find()->UpdateGoNextDayText();
 }
 
+bool InputManager::IsTouchMode() { return Input::HasBeenTouched() && !m_IsControllerActive; }
+
 void InputManager::SetIsControllerDisabledSetting(bool isDisabled) {
     if (isDisabled) SetGamepadControllerActive(false);
     Self().m_IsContollerDisabled = isDisabled;

@@ -78,6 +78,8 @@ public:
 
     static void SetIsControllerDisabledSetting(bool isDisabled);
     static void SetGamepadControllerActive(bool isActive);
+    /// A finger has touched the screen and the pad is not in use: what is on the screen is pressed by hand.
+    static bool IsTouchMode();
     static void Init();
     static void OnLevelFinishedLoading() { Init(); }
     static void SetSliderActive(bool isActive);

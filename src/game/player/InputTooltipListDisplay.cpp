@@ -28,7 +28,7 @@ constexpr float kBoxButtonSpacing = 50;
 constexpr EGameAction kPadPointer = PadPointer::kHintAction;
 
 // Once a finger has touched the screen, hints are buttons that show the action alone.
-bool IsTouchMode() { return Input::HasBeenTouched() && !InputManager::m_IsControllerActive; }
+bool IsTouchMode() { return InputManager::IsTouchMode(); }
 
 int CountBinds(EGameAction action) {
     if (action == kPadPointer) return InputManager::m_IsControllerActive ? 1 : 0;
