@@ -14,6 +14,7 @@
 #include "game/player/InputManager.h"
 #include "game/player/InputTooltipListDisplay.h"
 #include "game/player/InputTooltipUI.h"
+#include "game/player/InteractionPlayerController.h"
 
 namespace {
 
@@ -21,6 +22,11 @@ constexpr float kPopupTurn = 1;
 constexpr float kLastPopupStay = 2;
 constexpr float kFadeSpeed = 2;
 constexpr float kCoinSoundLinger = 0.05f;
+
+void Place(Widget& widget, const GameUIScreen::Spot& spot) {
+    widget.SetPivot(spot.pivot);
+    widget.SetAnchoredPosition(spot.position);
+}
 
 }  // namespace
 
@@ -85,10 +91,20 @@ void GameUIScreen::Init() {
 }
 
 void GameUIScreen::Update() {
+    PlaceForTheView();
     EvaluateAddMoneyPopup();
     EvaluateAddShopExpPopup();
     if (const LightManager* clock = LightManager::Find()) m_TimeText->SetText(clock->m_TimeString);
     m_CanvasGrp->opacity = MoveTowards(m_CanvasGrp->opacity, m_TargetAlpha, kFadeSpeed * Time::Delta());
+}
+
+void GameUIScreen::PlaceForTheView() {
+    const InteractionPlayerController* player = InteractionPlayerController::Find();
+    const bool isAtCounter = player && player->m_IsCashCounterMode;
+    if (m_IsPlacedForCounter == isAtCounter) return;
+    m_IsPlacedForCounter = isAtCounter;
+    Place(*m_PressEnterGoNextDayIndicatorText->Get<Widget>(), isAtCounter ? m_NextDaySpotAtCounter : m_NextDaySpot);
+    Place(*m_AddShopExpText, isAtCounter ? m_ExpPopupSpotAtCounter : m_ExpPopupSpot);
 }
 
 void GameUIScreen::EvaluateAddMoneyPopup() {
