@@ -27,6 +27,8 @@ void CurrenyManager::HidePanelsOf(const InteractableCashierCounter* counter) {
 }
 
 void CurrenyManager::ShowWantedPanels() {
+    // One made on demand, in a scene without the panels, has none to show.
+    if (!CurrencyChangePanel || !CreditcardPanel) return;
     const bool isTouch = InputManager::IsTouchMode();
     CurrencyChangePanel->SetActive(IsChangePanelOpen() && (isTouch || InputManager::m_IsControllerActive));
     CreditcardPanel->SetActive(IsCardPanelOpen() && isTouch);
