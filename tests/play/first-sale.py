@@ -132,7 +132,7 @@ def first_sale(game, counter):
         game('until 1 text "Key "')
         keyed = re.fullmatch(r"Key \$?([\d.]+) into the card terminal, then confirm", detail(game)).group(1)
         assert float(keyed) == total
-        counter.key_in(total, keypad="Terminal")
+        counter.key_in(total)
     else:
         game('until 1 text "in change from the drawer"')
         owed = re.fullmatch(r"Give \$?([\d.]+) in change from the drawer", detail(game)).group(1)

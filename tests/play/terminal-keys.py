@@ -33,6 +33,8 @@ def serve_by_card(game, till, keys):
             break
         till.finish_payment()
     money, total = game["money"], till["total"]
+    names = {item["name"] for item in game("ui")["items"]}
+    assert "TerminalConfirm" in names and "KeyConfirm" not in names, "the terminal has a twin on the screen"
     type_amount(game, total, keys)
     assert float(keyed(game)) == total, (keyed(game), total)
     game('click "TerminalConfirm"')

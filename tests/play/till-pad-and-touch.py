@@ -1,5 +1,7 @@
 """At a counter that has been moved, sales with a finger and with the pad; then both close the day."""
 
+from math import dist
+
 from support.driver import Game
 from support.till import CLOSING_TIME, PIECES, Till, amount, open_shop
 
@@ -9,14 +11,43 @@ def tap_at(game, point):
     game(f"touch 1 down {x} {y}", "wait 0.05", f"touch 1 up {x} {y}", "wait 0.1")
 
 
-def steer_and_press(game, point):
+def steer(game, point):
     for _ in range(400):
         offset = [goal - now for goal, now in zip(point, game["pointer"])]
         if max(map(abs, offset)) < 6:
             break
         push = [0 if abs(way) < 4 else (1 if abs(way) > 60 else 0.4) * (1 if way > 0 else -1) for way in offset]
         game(f"pad rightx {push[0]}", f"pad righty {push[1]}", "wait 0.017")
-    game("pad rightx 0", "pad righty 0", "pad a", "wait 0.1")
+    game("pad rightx 0", "pad righty 0")
+
+
+def steer_and_press(game, point):
+    steer(game, point)
+    game("pad a", "wait 0.1")
+
+
+def unscanned_names(game, till):
+    nodes = game.find("InteractableScanItem") + game.find("InteractableCard3d")
+    return {node["name"] for node in nodes if node["id"] in till["unscanned"]}
+
+
+def scan_by_quick_presses(game, till):
+    """The pointer outlines the article it is over and names the button that scans it. On a machine that draws ten
+    frames a second, taps that each begin and end within a frame, in frames that follow each other, scan one article
+    each."""
+    assert till.has_customer(within=200)
+    game("wait 1.5")
+    # Where the most articles lie on each other.
+    points = [game(f"where {article}")["point"] for article in till["unscanned"]]
+    steer(game, max(points, key=lambda point: sum(dist(point, other) < 20 for other in points)))
+    game("wait 0.05", 'until 1 text "Scan"')
+    count, presses = len(till["unscanned"]), 0
+    while game["aimed"] in unscanned_names(game, till):
+        game("pad a down", "pad a up", "stall 0.1")
+        presses += 1
+    assert presses >= 3, presses
+    assert count - len(till["unscanned"]) == presses, (count, till["unscanned"], presses)
+    game('until 1 notext "Scan"')
 
 
 def flick(game, axis, steps):
@@ -55,6 +86,9 @@ def serve(game, till, press):
     till.expect("state == GivingChange")
 
     total, by_card = till["total"], till["byCard"]
+    names = {item["name"] for item in game("ui")["items"]}
+    # The pad keys a card on the terminal itself, and needs no second keypad.
+    assert ("KeyConfirm" in names) == (by_card and not game["gamepadMode"]), names
     if by_card and game["gamepadMode"]:
         game("pad b", "until 1 mode == DefaultState")
         till.man()
@@ -66,6 +100,11 @@ def serve(game, till, press):
     else:
         # The pad walks the change panel with its stick, as a menu.
         give = (lambda name: game(f'select "{name}"', "pad a")) if game["gamepadMode"] else press_key
+        for piece, correction in (("Give20", "UndoChange"), ("Give1", "ResetChange")):
+            give(piece)
+            give(correction)
+        game("wait 0.5")
+        assert till["change"] == 0, till["change"]
         cents = round(amount(game, "TillChangeDue") * 100)
         for piece in PIECES:
             count, cents = divmod(cents, piece)
@@ -91,6 +130,7 @@ with Game(save="stocked") as game:
     till.man()
     serve_both_kinds(game, till, tap_at)
     game("pad plug", "pad dpup")
+    scan_by_quick_presses(game, till)
     serve_both_kinds(game, till, steer_and_press)
     game("pad b", "until 1 mode == DefaultState")
 

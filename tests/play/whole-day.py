@@ -16,24 +16,27 @@ def refuse_wrong_change(game, till):
     game("key Space", 'until 1 text "not the right change"')
     till.lay_out(50)
     till.lay_out(due)
-    game('click "GiveChange"', 'until 1 text "too much change"')
-    game('click "ResetChange"', "wait 0.5", 'click "Give20"', 'click "UndoChange"')
-    till.lay_out(5)
-    game("key P")
-    till.expect("change == 0")
+    game("key Space", 'until 1 text "too much change"')
+    # P gives back a piece of the slot clicked last, so the second 50 goes back with the first.
+    game(f"aim {till['id']}/Slot50", "mouse left", "wait 0.05", "key P", "wait 0.05", "key P", "wait 0.05")
+    assert_same(amount(game, "TillChangeGiven"), due)
 
     # The customer keeps one dollar too much.
-    till.lay_out(due + 1, on_panel=True)
+    till.lay_out(1)
     takings = amount(game, "TillReceived") - amount(game, "TillChangeGiven")
-    game('click "GiveChange"')
+    game("key Space")
     return takings
 
 
 def refuse_wrong_amount(game, till):
     total = amount(game, "TillTotal")
     till.key_in(total + 0.01)
-    game('until 1 text "not the right amount"', 'click "KeyClear"', "wait 0.3")
-    till.key_in(total, keypad="Terminal")
+    game('until 1 text "not the right amount"')
+    for _ in range(10):
+        if amount(game, "TerminalAmount") == 0:
+            break
+        game("key Backspace", "wait 0.05")
+    till.key_in(total)
     game("wait 0.2", "expect pointerCaptured == false", "expect mode == CashCounterState")
     return total
 

@@ -15,6 +15,7 @@
 #include "game/player/InputManager.h"
 #include "game/player/InputTooltipListDisplay.h"
 #include "game/player/InputTooltipUI.h"
+#include "game/player/InteractionPlayerController.h"
 
 namespace {
 
@@ -24,6 +25,11 @@ constexpr float kFadeSpeed = 2;
 constexpr float kCoinSoundLinger = 0.05f;
 
 constexpr std::string_view kGoNextDayTerm = "Press XXX to start next day";
+
+void Place(Widget& widget, const GameUIScreen::Spot& spot) {
+    widget.SetPivot(spot.pivot);
+    widget.SetAnchoredPosition(spot.position);
+}
 
 }  // namespace
 
@@ -88,12 +94,22 @@ void GameUIScreen::Init() {
 }
 
 void GameUIScreen::Update() {
+    PlaceForTheView();
     EvaluateAddMoneyPopup();
     EvaluateAddShopExpPopup();
     if (const LightManager* clock = LightManager::Find()) m_TimeText->SetText(clock->m_TimeString);
     m_CanvasGrp->opacity = MoveTowards(m_CanvasGrp->opacity, m_TargetAlpha, kFadeSpeed * Time::Delta());
     // The first touch makes no event.
     if (m_PressEnterGoNextDayIndicator->IsActive() && CurrentDevice() != m_GoNextDayDevice) UpdateGoNextDayText();
+}
+
+void GameUIScreen::PlaceForTheView() {
+    const InteractionPlayerController* player = InteractionPlayerController::Find();
+    const bool isAtCounter = player && player->m_IsCashCounterMode;
+    if (m_IsPlacedForCounter == isAtCounter) return;
+    m_IsPlacedForCounter = isAtCounter;
+    Place(*m_PressEnterGoNextDayIndicatorText->Get<Widget>(), isAtCounter ? m_NextDaySpotAtCounter : m_NextDaySpot);
+    Place(*m_AddShopExpText, isAtCounter ? m_ExpPopupSpotAtCounter : m_ExpPopupSpot);
 }
 
 void GameUIScreen::EvaluateAddMoneyPopup() {

@@ -4,6 +4,7 @@
 #include "game/frame/CSingleton.h"
 
 #include <deque>
+#include <optional>
 
 class InputTooltipUI;
 struct Sprite;
@@ -68,6 +69,17 @@ public:
     Ref<InputTooltipUI> m_PhoneTooltipUI;
     Ref<InputTooltipUI> m_AlbumTooltipUI;
 
+    /// Where a widget stands on its anchor.
+    struct Spot {
+        Vec2 position;
+        Vec2 pivot;
+    };
+    /// At a cash counter its screen reaches up to just under the plates. There the next-day prompt stands close under
+    /// them, and the experience popup, which has its usual place there, beside the level, so that neither covers the
+    /// sale.
+    Spot m_NextDaySpot, m_NextDaySpotAtCounter;
+    Spot m_ExpPopupSpot, m_ExpPopupSpotAtCounter;
+
 private:
     /// Whom the prompt for the next day speaks to.
     enum class Device { Keys, Pad, Finger };
@@ -106,9 +118,11 @@ private:
     void SetHintsShown(bool isShown);
     void EvaluateAddMoneyPopup();
     void EvaluateAddShopExpPopup();
+    void PlaceForTheView();
 
     float m_FinalCoin = 0;
     float m_TargetAlpha = 1;
+    std::optional<bool> m_IsPlacedForCounter;
     bool m_IsTooltipVisible = false;
     Device m_GoNextDayDevice = Device::Keys;
     RoutineHandle m_CoinSoundStop;

@@ -81,6 +81,8 @@ public:
 
     static void SetIsControllerDisabledSetting(bool isDisabled);
     static void SetGamepadControllerActive(bool isActive);
+    /// A finger has touched the screen and the pad is not in use: what is on the screen is pressed by hand.
+    static bool IsTouchMode();
     static void Init();
     static void OnLevelFinishedLoading() { Init(); }
     static void SetSliderActive(bool isActive);
@@ -93,8 +95,6 @@ public:
     static inline std::vector<KeybindBaseKey> m_KeybindBaseKeyList;
     static inline std::vector<KeybindBaseGamepadControl> m_KeybindBaseJoystickCtrlList;
     static inline bool m_IsControllerActive = false;
-    /// A finger has been used, and no pad since: the hints are buttons, and name no keys.
-    static bool IsTouchMode();
 
     std::vector<KeybindBaseKey> m_KeybindBaseKeyListDefault;
     std::vector<KeybindBaseGamepadControl> m_KeybindBaseJoystickCtrlListDefault;

@@ -306,6 +306,10 @@ private:
     /// The worker's own screen answers the player meanwhile, so nothing in the world does.
     void RaycastWorkerInteractMode() {}
     bool PressAtCounter();
+    /// Hovers what can be acted on at the counter under the free pointer; nothing while it is over a widget.
+    void PickAtPointer();
+    /// An article or card that a customer has laid on the counter and that waits to be scanned.
+    static bool AwaitsScanning(const InteractableObject* object);
     void RunPhoneMode();
     void SetStationed(bool isStationed);
 

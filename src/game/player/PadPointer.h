@@ -11,6 +11,7 @@ public:
     /// Its hint, which shows the stick, stands under this action.
     static constexpr EGameAction kHintAction = EGameAction::LookAround;
 
+    bool IsShown() const { return m_Cursor->IsActive(); }
     bool IsPressed() const;
     /// Clicks the control that the widget belongs to, if there is one.
     static void PressControlOf(const Widget& widget);

@@ -4,6 +4,7 @@
 #include "engine/physics/Walker.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Ui.h"
+#include "game/cards/InteractableCard3d.h"
 #include "game/management/GameUIScreen.h"
 #include "game/management/PhoneManager.h"
 #include "game/management/SettingScreen.h"
@@ -13,6 +14,7 @@
 #include "game/player/InteractionPlayerController.h"
 #include "game/player/PadPointer.h"
 #include "game/shop/InteractableCashierCounter.h"
+#include "game/shop/InteractableScanItem.h"
 
 namespace {
 
@@ -46,16 +48,22 @@ void InteractionPlayerController::OnExitCashCounterMode() {
 }
 
 void InteractionPlayerController::RaycastCashCounterState() {
-    const bool isPressed = PressAtCounter();
+    // A press clicks at once: left to the held key's repeat, two presses in successive frames, as on a slow machine,
+    // would gather into one click.
+    if (PressAtCounter()) Interact();
     if (m_CurrentRaycastObject) {
         const auto fires = [this](HoldRepeat& repeat, bool isHeld) {
             return StepHandKey(repeat, isHeld) != HoldRepeat::Fired::No;
         };
-        if (fires(m_MouseDownTime, isPressed || InputManager::IsTakeKeyHeld())) Interact();
+        if (fires(m_MouseDownTime, InputManager::IsTakeKeyHeld())) Interact();
         if (fires(m_RightMouseDownTime, InputManager::IsPutKeyHeld()) && m_CurrentRaycastObject) {
             m_CurrentRaycastObject->OnRightMouseButtonUp();
         }
     }
+    // The pad's pointer outlines what it is over all the time, as the crosshair does: what its next press acts on,
+    // also just after a click has sent the last one away.
+    if (m_PadPointer->IsShown()) PickAtPointer();
+    SetHint(EGameAction::ScanCounter, m_PadPointer->IsShown() && AwaitsScanning(m_CurrentRaycastObject));
 
     if (InputManager::GetKeyUpInWorld(EGameAction::ExitCounter) && m_CurrentCashierCounter) {
         m_CurrentCashierCounter->OnPressEsc();
@@ -71,15 +79,26 @@ bool InteractionPlayerController::PressAtCounter() {
     const bool isPad = m_PadPointer->IsPressed();
     if (!isPad && !Input::KeyDown(KeyCode::MouseLeft)) return false;
 
-    const Vec2 point = Input::PointerPosition();
-    if (const Widget* widget = Ui::WidgetAt(point)) {
+    if (const Widget* widget = Ui::WidgetAt(Input::PointerPosition())) {
         if (isPad) PadPointer::PressControlOf(*widget);
         // A finger on a widget counts as the mouse button only through the picked object's hint.
         return !isPad && !Input::MouseDown(0);
     }
-    auto* object = TargetOn<InteractableObject>(AimThrough(point, Layers::Mask({"Item", "UI"})));
-    HoverObject(object && object->m_CanScanByCounter ? object : nullptr);
+    PickAtPointer();
     return true;
+}
+
+void InteractionPlayerController::PickAtPointer() {
+    const Vec2 point = Input::PointerPosition();
+    auto* object =
+        Ui::WidgetAt(point) ? nullptr : TargetOn<InteractableObject>(AimThrough(point, Layers::Mask({"Item", "UI"})));
+    HoverObject(object && object->m_CanScanByCounter ? object : nullptr);
+}
+
+bool InteractionPlayerController::AwaitsScanning(const InteractableObject* object) {
+    if (const auto* item = dynamic_cast<const InteractableScanItem*>(object)) return item->IsNotScanned();
+    if (const auto* card = dynamic_cast<const InteractableCard3d*>(object)) return card->IsNotScanned();
+    return false;
 }
 
 void InteractionPlayerController::OnEnterWorkbenchMode() {

@@ -5,6 +5,7 @@
 #include "engine/ui/Label.h"
 #include "game/frame/Events.h"
 #include "game/frame/SoundManager.h"
+#include "game/player/InputManager.h"
 #include "game/shop/InteractableCashierCounter.h"
 #include "game/shop/InteractableCounterMoneyChange.h"
 #include "game/shop/UI_CreditCardScreen.h"
@@ -21,8 +22,16 @@ void CurrenyManager::OnMoneyCurrencyUpdated(const CEventPlayer_OnMoneyCurrencyUp
 void CurrenyManager::HidePanelsOf(const InteractableCashierCounter* counter) {
     if (CurrentCashCounter != counter) return;
     CurrentCashCounter = nullptr;
-    CurrencyChangePanel->SetActive(false);
-    CreditcardPanel->SetActive(false);
+    m_OpenPanel = Panel::None;
+    ShowWantedPanels();
+}
+
+void CurrenyManager::ShowWantedPanels() {
+    // One made on demand, in a scene without the panels, has none to show.
+    if (!CurrencyChangePanel || !CreditcardPanel) return;
+    const bool isTouch = InputManager::IsTouchMode();
+    CurrencyChangePanel->SetActive(IsChangePanelOpen() && (isTouch || InputManager::m_IsControllerActive));
+    CreditcardPanel->SetActive(IsCardPanelOpen() && isTouch);
 }
 
 void CurrenyManager::BtnClickSound() { SoundManager::PlayAudio("SFX_CheckoutCardPress", 0.2f); }
@@ -31,7 +40,8 @@ void CurrenyManager::ShowChangePanel(InteractableCashierCounter* counter) {
     CurrentCashCounter = counter;
     LastClickedCurrencyData.clear();
     UpdateChangeGuideText();
-    CurrencyChangePanel->SetActive(true);
+    m_OpenPanel = Panel::Change;
+    ShowWantedPanels();
 }
 
 void CurrenyManager::UpdateChangeGuideText() {
@@ -73,7 +83,8 @@ void CurrenyManager::ShowCreditcardPanel(InteractableCashierCounter* counter) {
     CurrentCashCounter = counter;
     Tween::KillAll(*m_TotalPriceText);
     m_TotalPriceText->SetColor(StartColor);
-    CreditcardPanel->SetActive(true);
+    m_OpenPanel = Panel::Card;
+    ShowWantedPanels();
 }
 
 void CurrenyManager::CreditCard_OnPressNumber(int number) {

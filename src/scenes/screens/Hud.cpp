@@ -14,6 +14,11 @@ namespace {
 constexpr float kMargin = 16;
 constexpr float kPlateHeight = 52;
 constexpr float kUnderPlates = -(kMargin + kPlateHeight);
+constexpr float kLevelWidth = 360;
+// Under the level plate, for its popup.
+constexpr float kPopupRoom = 34;
+// Between the plates and the next-day prompt at a counter, where the counter's screen leaves no more.
+constexpr float kTightGap = 2;
 constexpr TextStyle kFigure{.size = 24, .bold = true, .align = TextAlign::Left, .tabularFigures = true};
 constexpr TextStyle kSmall{
     .size = Theme::kSmallText, .color = Theme::kPaper, .bold = true, .align = TextAlign::Left, .tabularFigures = true};
@@ -32,7 +37,7 @@ void AddClock(GameUIScreen& hud, Node& parent) {
 }
 
 void AddLevel(GameUIScreen& hud, Node& parent) {
-    Image& plate = AddPlate(parent, "star", Theme::kGold).At(Anchor::Top, {0, -kMargin}).Width(360);
+    Image& plate = AddPlate(parent, "star", Theme::kGold).At(Anchor::Top, {0, -kMargin}).Width(kLevelWidth);
     Widget& column = kit::Column(plate, 3).Flex();
     Widget& figures = kit::Row(column);
     hud.m_ShopLevelText = kit::Value(figures, "", kFigure).FontSize(18).Flex().Named("Level");
@@ -44,6 +49,8 @@ void AddLevel(GameUIScreen& hud, Node& parent) {
                                .SetColor(Theme::kGold)
                                .At(Anchor::Top, {0, kUnderPlates})
                                .Named("ExperiencePopup");
+    hud.m_ExpPopupSpot = {hud.m_AddShopExpText->AnchoredPosition(), hud.m_AddShopExpText->Pivot()};
+    hud.m_ExpPopupSpotAtCounter = {{kLevelWidth / 2 + kMargin, -(kMargin + kPlateHeight / 2)}, {0, 0.5f}};
 }
 
 void AddMoney(GameUIScreen& hud, Node& parent) {
@@ -59,7 +66,9 @@ void AddMoney(GameUIScreen& hud, Node& parent) {
 
 void AddNextDayPrompt(GameUIScreen& hud, Node& parent) {
     Widget& prompt = kit::Group(parent, "NextDayPrompt");
-    Image& plate = AddPlate(prompt, "moon", Theme::kPaper).At(Anchor::Top, {0, kUnderPlates - 34});
+    Image& plate = AddPlate(prompt, "moon", Theme::kPaper).At(Anchor::Top, {0, kUnderPlates - kPopupRoom});
+    hud.m_NextDaySpot = {plate.AnchoredPosition(), plate.Pivot()};
+    hud.m_NextDaySpotAtCounter = {{0, kUnderPlates - kTightGap}, plate.Pivot()};
     plate.SetColor(Theme::kPlum).Shadow(10).Named("NextDayKey");
     // A finger has no Enter key, so the prompt is one.
     plate.GetNode().Add<TouchButton>().keys = {KeyCode::KeypadEnter};

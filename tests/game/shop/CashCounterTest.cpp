@@ -7,6 +7,7 @@
 #include "game/npc/Worker.h"
 #include "game/npc/WorkerManager.h"
 #include "game/player/CameraController.h"
+#include "game/player/InputManager.h"
 #include "game/shop/CurrenyManager.h"
 #include "game/shop/InteractableCashierCounter.h"
 #include "game/shop/InteractableCounterMoneyChange.h"
@@ -252,12 +253,12 @@ TEST_F(CashCounterTest, LeavingACardPaymentPutsTheTerminalAwayUntilThePlayerIsBa
     Key("12.");
     m_Counter.OnPressEsc();
     EXPECT_LT(Distance(terminal.Position(), rest), 1e-4f);
-    EXPECT_FALSE(Panels().CreditcardPanel->IsActive());
+    EXPECT_FALSE(Panels().IsCardPanelOpen());
     Key("9");
 
     m_Counter.OnMouseButtonUp();
     EXPECT_GT(Distance(terminal.Position(), rest), 0.5f);
-    EXPECT_TRUE(Panels().CreditcardPanel->IsActive());
+    EXPECT_TRUE(Panels().IsCardPanelOpen());
     Key("5");
     Keypad().OnPressConfirmBtn();
     EXPECT_EQ(Money(), 12.5f);
@@ -271,18 +272,50 @@ TEST_F(CashCounterTest, TheNewDayClearsACashPaymentAndFreesThePlayer) {
     BeginPayment(3, 5);
     LayOut({1});
     m_Counter.OnPressEsc();
-    EXPECT_FALSE(Panels().CurrencyChangePanel->IsActive());
+    EXPECT_FALSE(Panels().IsChangePanelOpen());
     m_Counter.OnMouseButtonUp();
-    EXPECT_TRUE(Panels().CurrencyChangePanel->IsActive());
+    EXPECT_TRUE(Panels().IsChangePanelOpen());
 
     CEventManager::QueueEvent(CEventPlayer_OnDayStarted());
     EXPECT_EQ(Money(), 0);
-    EXPECT_FALSE(Panels().CurrencyChangePanel->IsActive());
+    EXPECT_FALSE(Panels().IsChangePanelOpen());
     EXPECT_FALSE(m_Counter.VirtualCamera->IsActive());
     EXPECT_FALSE(Player().m_IsCashCounterMode);
     EXPECT_EQ(m_Counter.m_CashierCounterState, Idle);
     EXPECT_EQ(m_Counter.GetCurrentQueingCustomerCount(), 0);
     EXPECT_EQ(m_Counter.FindMoneySlot(1)->m_GivenAmount, 0);
+}
+
+// They are the touch screen's: the pad counts out change on its panel as on a menu but keys a card on the terminal
+// itself, and a mouse player has the drawer and the terminal alone. The device may change during a payment.
+TEST_F(CashCounterTest, ThePanelsShowToTheHandsThatUseThem) {
+    const auto isShown = [](const Ref<Node>& panel) {
+        Step();
+        return panel->IsActive();
+    };
+    m_Counter.OnMouseButtonUp();
+    for (const bool isCash : {true, false}) {
+        SCOPED_TRACE(isCash ? "cash" : "card");
+        InputFeed::Reset();
+        BeginPayment(3, isCash ? 5 : 0);
+        const Ref<Node>& panel = isCash ? Panels().CurrencyChangePanel : Panels().CreditcardPanel;
+        EXPECT_FALSE(isShown(panel)) << "by mouse";
+        InputManager::SetGamepadControllerActive(true);
+        EXPECT_EQ(isShown(panel), isCash) << "by pad";
+        InputManager::SetGamepadControllerActive(false);
+        InputFeed::FingerDown(1, {1, 1});
+        InputFeed::FingerUp(1, {1, 1});
+        EXPECT_TRUE(isShown(panel)) << "by touch";
+
+        if (isCash) {
+            LayOut({1, 1});
+            m_Counter.OnPressSpaceBar();
+        } else {
+            Key("3");
+            Keypad().OnPressConfirmBtn();
+        }
+        EXPECT_FALSE(isShown(panel)) << "after the payment";
+    }
 }
 
 TEST_F(CashCounterTest, TheListGroupsGoodsAndOutlastsItsLines) {

@@ -84,22 +84,19 @@ class Till:
         self.expect("state == GivingChange")
         self.game("wait 0.4")
 
-    def lay_out(self, dollars, on_panel=False):
-        """With the fewest pieces, from the drawer or by the on-screen panel."""
+    def lay_out(self, dollars):
+        """With the fewest pieces, from the drawer."""
         cents = round(dollars * 100)
         for piece in PIECES:
             count, cents = divmod(cents, piece)
             for _ in range(count):
-                if on_panel:
-                    self.game(f'click "Give{piece / 100:g}"')
-                else:
-                    self.game(f"aim {self['id']}/Slot{piece / 100:g}", "mouse left", "wait 0.05")
+                self.game(f"aim {self['id']}/Slot{piece / 100:g}", "mouse left", "wait 0.05")
 
-    def key_in(self, dollars, keypad="Key"):
-        """`keypad` is "Key" for the on-screen panel and "Terminal" for the terminal's own keys."""
+    def key_in(self, dollars):
+        """On the terminal's own keys."""
         for key in f"{dollars:.2f}":
-            self.game(f'click "{keypad}{"Point" if key == "." else key}"')
-        self.game(f'click "{keypad}Confirm"')
+            self.game(f'click "Terminal{"Point" if key == "." else key}"')
+        self.game('click "TerminalConfirm"')
 
     def finish_payment(self):
         """Reads the till's screen and pays out or keys just what it says. Gives the takings."""
