@@ -9,6 +9,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Surface.h"
 #include "game/management/EndOfDayReportScreen.h"
+#include "game/player/ControllerScreenUIExtManager.h"
+#include "game/player/ControllerScreenUIExtension.h"
 #include "game/player/InputTooltipListDisplay.h"
 #include "game/player/InputTooltipUI.h"
 #include "game/player/InteractionPlayerController.h"
@@ -173,6 +175,9 @@ void TutorialHandler::SingleOut(const TutorialStep& step) {
         }
     }
     if (Button* button = m_SingledOut->Get<Button>()) button->SetInteractable(true);
+    // The pad's highlight goes where the ring is, so that one press does what the step says.
+    ControllerScreenUIExtension* menu = ControllerScreenUIExtManager::Current();
+    if (Control* control = m_SingledOut->Get<Control>(); menu && control) menu->SelectControl(*control);
     if (IsIndexOf(laptopButtonsIndicator, step.indicatorIndex))
         laptopButtonsIndicator[step.indicatorIndex]->SetActive(true);
 }
