@@ -19,9 +19,8 @@ def detail(game):
 
 def markers(game):
     """The names of the arrows that are up, in the shop and on the screen, with where they stand."""
-    raised = {node["name"]: node["position"] for node in game.find("HintMarker")}
-    raised.update((node["name"], node["position"]) for node in game.find("ClipPlayer") if node["name"] == "LaptopMarker")
-    return raised
+    raised = game.find("HintMarker") + [node for node in game.find("ClipPlayer") if node["name"] == "LaptopMarker"]
+    return {node["name"]: node["position"] for node in raised}
 
 
 def flat_distance(a, b):
@@ -42,7 +41,7 @@ with Game(save="last-packs") as game:
     expect_way(game, None, "TakeHint")
 
     # Nobody serves at the till, so the last two packs stay in their buyers' hands.
-    game(f"until 120 shelves.0.stock.0.amount == 0")
+    game("until 120 shelves.0.stock.0.amount == 0")
     expect_way(game, "No card packs left: order more on your laptop", "LaptopMarker")
     if len(sys.argv) > 1:
         game(f"shot {sys.argv[1]}/packs-sold-out.png")

@@ -57,15 +57,16 @@ def open_the_album(player):
     player.game("until 2 mode == DefaultState", "wait 1")
 
 
-def rect_of(game, text):
-    return next(item["rect"] for item in game("ui")["items"] if item["text"] == text)
+def rect_of(game, caption):
+    """The control's, which is larger than its caption's label."""
+    return max((item["rect"] for item in game("ui")["items"] if item["text"] == caption), key=lambda r: r[2] * r[3])
 
 
 def price_as_guided(player):
     """From the lowest price, at which each sale would lose money, the guide leads to the market's."""
     game = player.game
     hands.use(player, f"{SHELF}#{STOCKED}/InteractablePriceTag")
-    game('until 1 text "Set Price"', "until 1 guide.ring != null")
+    game('until 1 text "Set Price"')
     for button in ("Market", "Done"):
         game("until 1 guide.ring != null")
         x, y = game["guide.ring"]
