@@ -93,7 +93,14 @@ def price_goods(game):
     game(f"walk {PRICE_LABEL}", f"aim {PRICE_LABEL}", "wait 0.2")
     assert "Set price" in game.texts()
     look(game, "price-step")
-    game("mouse left", 'until 1 text "Set Price"', 'click "Market"', 'click "Done"', "until 1 uiMode == false")
+    # The price starts at the lowest there is, which would lose money on every sale, so Done waits for Market.
+    game("mouse left", 'until 1 text "Set Price"', "until 1 guide.blocker == true")
+    says(game, "Choose Market, then Done")
+    look(game, "price-screen")
+    assert not game.attempt('click "Done"')["ok"]
+    game('click "Market"', 'until 1 text "Choose Done"', 'click "Done"', "until 1 uiMode == false")
+    packs = game["catalogue.0"]
+    assert packs["price"] > packs["averageCost"], packs
 
 
 def step_behind_counter(game, counter):

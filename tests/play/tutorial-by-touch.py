@@ -1,4 +1,5 @@
-"""From an empty data folder through naming the shop, the guided steps and the first customer's whole sale, by touch."""
+"""From an empty data folder through naming the shop, the guided steps, the first customer's whole sale and the day's
+end into day 2, by touch."""
 
 from support.driver import Game
 from support.first_day import first_day

@@ -70,6 +70,15 @@ class Newcomer:
                 self.pick_up_goods()
                 self.fill_shelf()
 
+    def set_price(self):
+        game = self.game
+        label = f"{SHELF}#3/InteractablePriceTag"
+        game(f"walk {label}", f"aim {label}", "mouse left", 'until 1 text "Set Price"')
+        self.follow_guide()
+        game("until 1 uiMode == false")
+        packs = game["catalogue.0"]
+        assert packs["price"] > packs["averageCost"], packs
+
     def run_shop_until(self, is_done):
         game = self.game
         while not is_done():
@@ -135,7 +144,7 @@ class Newcomer:
             "Order a box of goods on your laptop": self.follow_guide,
             "Pick up the box outside the shop": self.pick_up_goods,
             "Open the box and put goods on a shelf": self.fill_shelf,
-            "Set a price on the shelf label": lambda: laptop.set_price(game, f"{SHELF}#3/InteractablePriceTag"),
+            "Set a price on the shelf label": self.set_price,
             "Turn the sign by the door to open the shop": lambda: till.open_shop(game),
             "Step behind the counter": self.till.man,
             "Serve customers at the counter": self.run_shop,
@@ -163,4 +172,4 @@ with Game() as game:
             player.do_task(text)
     game("wait 1", "expect guide.step == null", 'expect shopName == "The Lucky Pull"')
     assert tutorial.task_card(game) is None
-    assert player.steps_seen == set(range(20)), player.steps_seen
+    assert player.steps_seen == set(range(22)), player.steps_seen

@@ -15,6 +15,7 @@ Json CatalogueState() {
                          {"boxCost", line.BoxPrice()},
                          {"marketPrice", CPlayerData::GetItemMarketPrice(line.data.itemType)},
                          {"price", Round(CPlayerData::GetItemPrice(line.data.itemType) * 1000.0) / 1000},
+                         {"averageCost", CPlayerData::GetAverageItemCost(line.data.itemType)},
                          {"licensed", CPlayerData::GetIsItemLicenseUnlocked(index)},
                          {"licensePrice", line.data.licensePrice},
                          {"level", line.data.licenseShopLevelRequired}});

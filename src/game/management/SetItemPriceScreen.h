@@ -33,6 +33,12 @@ public:
     void OnSliderButtonPress(bool Increment);
     void OnSliderButtonRelease() { m_Nudging.Stop(); }
 
+    /// Goods, not a card, are being priced.
+    bool IsPricingItem() const { return m_ScreenGrp->IsActive() && !m_IsSetCardPrice; }
+    float PriceSet() const { return m_PriceSet; }
+    float AverageCost() const { return m_AverageCost; }
+    float MarketPrice() const { return m_MarketPrice; }
+
     static float CalculatePercentage(float Price, float Percentage) { return (Percentage / 100 + 1) * Price; }
     static float ClampValues(float Value, float Min, float Max) { return Clamp(Value, Min, Max); }
     void ClampSliderValues();

@@ -50,6 +50,8 @@ public:
     Vec2i GetControllerButtonIndex(const ControllerButton* button) const;
     ECtrlBtnXChangeMethod GetCtrlBtnXChangeMethod(int y) const;
     ControllerButton* Selected() const { return m_CurrentControllerButton; }
+    /// Moves the selection there, when that control is one of this screen's and can be selected.
+    void SelectControl(Control& control);
 
     std::vector<ControllerBtnList> m_ControllerBtnColumnList;
     std::vector<ECtrlBtnXChangeMethod> m_CtrlBtnXChangeMethodList;

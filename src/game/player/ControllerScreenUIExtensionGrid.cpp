@@ -202,6 +202,16 @@ void ControllerScreenUIExtension::SelectStart() {
     }
 }
 
+void ControllerScreenUIExtension::SelectControl(Control& control) {
+    ReadLayout();
+    const ControllerButton& button = ControllerButton::Of(control);
+    const Vec2i place = GetControllerButtonIndex(&button);
+    if (place.x < 0 || !button.IsActive()) return;
+    m_CurrentCtrlBtnXIndex = place.x;
+    m_CurrentCtrlBtnYIndex = place.y;
+    SelectCurrent();
+}
+
 // A button that was hidden hands the selection to whichever has taken its place, or else to one near it.
 void ControllerScreenUIExtension::KeepSelectionShown() {
     if (m_CurrentControllerButton && m_CurrentControllerButton->IsActive()) return;

@@ -95,6 +95,10 @@ public:
     bool IsHoldingSpray() const;
     bool CanOpenPack() const;
     bool CanOpenCardBox() const;
+    /// Goods that the player can open into cards, or into packs of them.
+    static bool IsCardPackOrBox(EItemType type) {
+        return type >= EItemType::BasicCardPack && type <= EItemType::RazAvePack;
+    }
     static EItemType CardBoxToCardPack(EItemType cardBoxItemType);
     void EvaluateOpenCardPack();
     /// The readied pack's cards are in the collection now, so a save must no longer keep the pack.

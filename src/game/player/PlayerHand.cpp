@@ -32,10 +32,7 @@ EItemType InteractionPlayerController::FrontItemType() const {
 
 bool InteractionPlayerController::IsHoldingSpray() const { return FrontItemType() == EItemType::Deodorant; }
 
-bool InteractionPlayerController::CanOpenPack() const {
-    const EItemType type = FrontItemType();
-    return type >= EItemType::BasicCardPack && type <= EItemType::RazAvePack && !CanOpenCardBox();
-}
+bool InteractionPlayerController::CanOpenPack() const { return IsCardPackOrBox(FrontItemType()) && !CanOpenCardBox(); }
 
 bool InteractionPlayerController::CanOpenCardBox() const {
     return CardBoxToCardPack(FrontItemType()) != EItemType::None;

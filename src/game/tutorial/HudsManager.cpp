@@ -11,6 +11,7 @@
 #include "game/shop/Shelf.h"
 #include "game/shop/ShelfManager.h"
 #include "game/tutorial/ControllsHandler.h"
+#include "game/tutorial/PackSource.h"
 #include "game/tutorial/TutorialCaller.h"
 #include "game/tutorial/TutorialHandler.h"
 #include "game/tutorial/TutorialManager.h"
@@ -30,10 +31,18 @@ void ShowCounterHud(bool isShown) {
     if (FirstCounter() && FirstCounter()->hud) FirstCounter()->hud->SetActive(isShown);
 }
 
-void ShowPickupHud(bool isShown) {
+/// Over that shelf alone, or over none.
+void ShowPickupHud(const Shelf* stocked) {
     const ShelfManager* registry = ShelfManager::Find();
-    if (!registry || registry->m_ShelfList.empty()) return;
-    if (Node* marker = registry->m_ShelfList.front()->PickupItemHud) marker->SetActive(isShown);
+    if (!registry) return;
+    for (const Shelf* shelf : registry->m_ShelfList) {
+        if (shelf && shelf->PickupItemHud) shelf->PickupItemHud->SetActive(shelf == stocked);
+    }
+}
+
+const Shelf* ShelfWithPacks() {
+    const PackSource source = PackSource::Find();
+    return source.place == PackSource::Place::Shelf ? source.holder->GetInParents<Shelf>() : nullptr;
 }
 
 bool IsCardFinished(int place) { return TutorialManager::Instance()->m_TutorialSubGroupList.at(place)->IsTaskFinish(); }
@@ -64,7 +73,7 @@ void HudsManager::Update() {
 void HudsManager::LeaveTaskPosition() {
     ShopOpenHudStatus(false);
     ShowCounterHud(false);
-    ShowPickupHud(false);
+    ShowPickupHud(nullptr);
     trackPadTutorialHandler->SetActive(false);
     m_DelayedRun.Stop();
     SetActivationSatus(false);
@@ -72,10 +81,11 @@ void HudsManager::LeaveTaskPosition() {
 
 void HudsManager::ActivateTutorial(int index) {
     switch (index) {
+        case kPriceTask: return IntroducePricing();
         case kOpenShopTask: return ShopOpenHudStatus(!IsCardFinished(kOpenShopTask));
         case kCounterTask: ShowCounterHud(true); return ShopOpenHudStatus(false);
-        case kOpenPackTask: return ShowPickupHud(true);
-        case kOpenPackTask + 1: return ShowPickupHud(false);
+        case kOpenPackTask: return ShowPickupHud(ShelfWithPacks());
+        case kOpenPackTask + 1: return ShowPickupHud(nullptr);
         case kPlayTableTask: return IntroduceFurniture(TutorialHandler::kPlayTableStep);
         case kCardShelfTask: return IntroduceFurniture(TutorialHandler::kCardShelfStep);
         case kShowCardTask: return PutCardsOnShelf();
@@ -87,6 +97,18 @@ bool HudsManager::IsServingCustomers() { return FirstCounter() && FirstCounter()
 
 /// False when the run has begun already, or has to wait.
 bool HudsManager::BeginRun() { return !IsServingCustomers() && !std::exchange(IsActivated, true); }
+
+// Its steps come up with the price screen, and only once.
+void HudsManager::IntroducePricing() {
+    TutorialHandler& guide = *TutorialHandler::Instance();
+    const TutorialStep& first = guide.tutorialSteps.at(TutorialHandler::kPriceStep);
+    if (guide.IsFinished() || guide.IsShowing(guide.currentStepIndex) || TutorialHandler::IsStepCompleted(first) ||
+        !first.IsDue()) {
+        return;
+    }
+    guide.ProceedToStep(TutorialHandler::kPriceStep, true);
+    guide.SetHighlighterPrefebSize(0.75f);
+}
 
 void HudsManager::IntroduceFurniture(int step) {
     if (!BeginRun()) return;
@@ -104,7 +126,7 @@ void HudsManager::IntroduceFurniture(int step) {
         guide.DeleteCallerId(laptopTutorialCaller->CallerId);
         guide.DeleteCallerId(furnitureTutorialCaller->CallerId);
         ShowRunsFirstStep(step);
-        ShowPickupHud(false);
+        ShowPickupHud(nullptr);
     });
 }
 

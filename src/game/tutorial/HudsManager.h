@@ -12,6 +12,7 @@ struct CEventPlayer_GameDataFinishLoaded;
 class HudsManager : public CSingleton<HudsManager> {
 public:
     // Positions in the task list.
+    static constexpr int kPriceTask = 4;
     static constexpr int kOpenShopTask = 5;
     static constexpr int kCounterTask = 6;
     static constexpr int kOpenPackTask = 8;
@@ -54,6 +55,7 @@ private:
     void OnGameDataFinishLoaded(const CEventPlayer_GameDataFinishLoaded&) { m_IsLoaded = true; }
     void LeaveTaskPosition();
     bool BeginRun();
+    void IntroducePricing();
     void IntroduceFurniture(int step);
     void ShowRunsFirstStep(int step);
 

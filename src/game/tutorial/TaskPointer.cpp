@@ -12,17 +12,18 @@
 #include "game/shop/ShelfManager.h"
 #include "game/tutorial/HudsManager.h"
 #include "game/tutorial/IndicatorManager.h"
+#include "game/tutorial/PackSource.h"
 
 namespace {
 
 constexpr int kPickUpTask = 2;
 constexpr int kStockTask = 3;
-constexpr int kPriceTask = 4;
 
 struct Pointing {
     Node* target = nullptr;
     float height = 0;
     float scale = 1;
+    bool isAtLaptop = false;
 };
 
 template <class T>
@@ -39,12 +40,20 @@ Node* LabelOfStockedGoods() {
     return nullptr;
 }
 
+// Packs on a shelf have the shelf's own marker, and packs in the hands need none.
+Pointing WayToPacks(bool hasFreeHands) {
+    const PackSource source = PackSource::Find();
+    if (source.place == PackSource::Place::Box) return {hasFreeHands ? source.holder : nullptr, 0.4f};
+    return {.isAtLaptop = source.place == PackSource::Place::Nowhere};
+}
+
 Pointing WhatToPointAt(const InteractionPlayerController& player) {
     const bool hasFreeHands = player.m_CurrentGameState == EGameState::DefaultState;
     switch (CPlayerData::m_TutorialIndex) {
         case kPickUpTask:
         case kStockTask: return {hasFreeHands ? FirstOf(RestockManager::GetItemPackagingBoxList()) : nullptr, 0.4f};
-        case kPriceTask: return {hasFreeHands ? LabelOfStockedGoods() : nullptr, 0.04f, 0.4f};
+        case HudsManager::kPriceTask: return {hasFreeHands ? LabelOfStockedGoods() : nullptr, 0.04f, 0.4f};
+        case HudsManager::kOpenPackTask: return WayToPacks(hasFreeHands);
         case HudsManager::kPlayTableTask:
         case HudsManager::kCardShelfTask:
             return {hasFreeHands ? FirstOf(RestockManager::GetShelfPackagingBoxList()) : nullptr, 0.9f};
@@ -59,6 +68,7 @@ Pointing WhatToPointAt(const InteractionPlayerController& player) {
 void TaskPointer::Update() {
     const auto* player = InteractionPlayerController::Find();
     const Pointing pointing = player && !player->IsInUIMode() ? WhatToPointAt(*player) : Pointing{};
+    if (m_LaptopMarker) m_LaptopMarker->SetActive(pointing.isAtLaptop);
     if (m_Target == pointing.target) return;
     m_Target = pointing.target;
     IndicatorManager::HideAllIndicator();

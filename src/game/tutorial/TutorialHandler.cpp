@@ -26,6 +26,11 @@ void TutorialHandler::WhenCreated() {
         for (const std::string_view id : Split(usedIds, ',')) callerId.emplace_back(id);
     }
     currentStepIndex = Preferences::GetInt(kCurrentStepKey);
+    // The price's steps were added after the last of the others, where whoever had been through those stopped.
+    if (currentStepIndex == kPriceStep && IsIndexOf(tutorialSteps, kPriceStep - 1) &&
+        IsStepCompleted(tutorialSteps[kPriceStep - 1])) {
+        currentStepIndex = Count(tutorialSteps);
+    }
 }
 
 void TutorialHandler::WhenEnabled() {

@@ -24,6 +24,8 @@ public:
     static constexpr int kCardShelfStep = 14;
     static constexpr int kAlbumStep = 17;
     static constexpr int kCarryCardStep = 18;
+    /// The first price's, which come up with the price screen, long before the play table's that stand before them.
+    static constexpr int kPriceStep = 20;
     static constexpr char kCurrentStepKey[] = "CurrentTutorialStep";
     static constexpr char kCallerListKey[] = "CallerIdList";
 

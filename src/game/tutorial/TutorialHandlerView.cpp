@@ -9,6 +9,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Surface.h"
 #include "game/management/EndOfDayReportScreen.h"
+#include "game/player/ControllerScreenUIExtManager.h"
+#include "game/player/ControllerScreenUIExtension.h"
 #include "game/player/InputTooltipListDisplay.h"
 #include "game/player/InputTooltipUI.h"
 #include "game/player/InteractionPlayerController.h"
@@ -24,6 +26,9 @@ constexpr float kEdgeMargin = 20;
 constexpr float kTextHeight = 140;
 constexpr float kSwayDistance = 10;
 constexpr float kTextFadeRate = 6;
+constexpr float kPulseScale = 1.1f;
+/// The most that a pulse widens its target by, so that a wide one does not spread over its neighbours.
+constexpr float kPulseGrowth = 16;
 
 Rect RectIn(const Node& frame, const Rect& onScreen) {
     const Vec2 a(frame.ToLocal({onScreen.min, 0})), b(frame.ToLocal({onScreen.max, 0}));
@@ -161,7 +166,10 @@ void TutorialHandler::Block(const TutorialStep& step) {
 void TutorialHandler::SingleOut(const TutorialStep& step) {
     if (m_SingledOut == step.uiTarget) return;
     m_SingledOut = step.uiTarget;
-    m_Pulse = Tween::Scale(*m_SingledOut, 1.1f, 0.5f).SetEase(Ease::Linear).SetLoops(Tween::kForever, LoopType::Yoyo);
+    const Widget* widget = m_SingledOut->Get<Widget>();
+    const float width = widget ? std::max(widget->GetSize().x, 1.0f) : 0;
+    const float scale = widget ? std::min(kPulseScale, 1 + kPulseGrowth / width) : kPulseScale;
+    m_Pulse = Tween::Scale(*m_SingledOut, scale, 0.5f).SetEase(Ease::Linear).SetLoops(Tween::kForever, LoopType::Yoyo);
     for (Node* other : ButtonsInteraction) {
         Button* button = other->Get<Button>();
         if (other == m_SingledOut || (!button && !other->IsActive())) continue;
@@ -173,6 +181,9 @@ void TutorialHandler::SingleOut(const TutorialStep& step) {
         }
     }
     if (Button* button = m_SingledOut->Get<Button>()) button->SetInteractable(true);
+    // The pad's highlight goes where the ring is, so that one press does what the step says.
+    ControllerScreenUIExtension* menu = ControllerScreenUIExtManager::Current();
+    if (Control* control = m_SingledOut->Get<Control>(); menu && control) menu->SelectControl(*control);
     if (IsIndexOf(laptopButtonsIndicator, step.indicatorIndex))
         laptopButtonsIndicator[step.indicatorIndex]->SetActive(true);
 }

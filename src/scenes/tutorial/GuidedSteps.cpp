@@ -6,11 +6,13 @@
 #include "engine/ui/Kit.h"
 #include "game/cards/CardShelf.h"
 #include "game/cards/InteractablePlayTable.h"
+#include "game/frame/GameInstance.h"
 #include "game/management/FurnitureShopUIScreen.h"
 #include "game/management/Purchase.h"
 #include "game/management/RestockItemAddToCartScreen.h"
 #include "game/management/RestockItemCheckoutScreen.h"
 #include "game/management/RestockItemScreen.h"
+#include "game/management/SetItemPriceScreen.h"
 #include "game/management/UI_PhoneScreen.h"
 #include "game/persistence/CPlayerData.h"
 #include "game/persistence/InventoryBase.h"
@@ -243,6 +245,25 @@ void AddFirstCard(Script& script) {
     last.OnEnd.Add([] { Guide::Instance()->ProceedToStep(Count(Guide::Instance()->tutorialSteps), false); });
 }
 
+// The price starts at the lowest there is, at which every sale would lose money.
+void AddFirstPrice(Script& script) {
+    const auto& screen = *FindComponent<SetItemPriceScreen>();
+    // The market can fall below the cost, and then its price is the best there is.
+    const Test isPricedWell = [&screen] {
+        return screen.PriceSet() > screen.AverageCost() || screen.PriceSet() >= screen.MarketPrice();
+    };
+
+    script.BeginRun({.isDue = [&screen] { return Task() == HudsManager::kPriceTask && screen.IsPricingItem(); }});
+    TutorialStep& market = script.Add("PriceAtMarket", "Choose Market", screen.GetNode().Find("Market"));
+    market.detail = [&screen] {
+        return Tr("Each one cost you XXX: price it above that", GameInstance::GetPriceString(screen.AverageCost()));
+    };
+    // Without the blocker, so that the price can still be changed.
+    Script::Watch(script.AddCaller(), isPricedWell, &TutorialCaller::SetTutorialStatusWithoutBlocker);
+    script.Add("ConfirmPrice", "Choose Done", screen.GetNode().Find("Done")).detail =
+        Say("Customers will see this price on the label");
+}
+
 void AddLaptopCallers(Script& script) {
     auto& huds = *FindComponent<HudsManager>();
     TutorialCaller& laptop = script.AddCaller(
@@ -277,6 +298,7 @@ void BuildGuidedSteps(Node&) {
     AddPlayTable(script);
     AddCardShelf(script);
     AddFirstCard(script);
+    AddFirstPrice(script);
     AddLaptopCallers(script);
     MarkLaptopButtons(guide);
 

@@ -3,12 +3,14 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Locale.h"
 #include "game/frame/GameInstance.h"
+#include "game/management/SetItemPriceScreen.h"
 #include "game/npc/Customer.h"
 #include "game/player/InputManager.h"
 #include "game/player/InteractionPlayerController.h"
 #include "game/shop/InteractableCashierCounter.h"
 #include "game/shop/InteractableCustomerCash.h"
 #include "game/shop/ShelfManager.h"
+#include "game/tutorial/PackSource.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/tutorial/TutorialSubGroup.h"
 #include "scenes/tutorial/Tutorial.h"
@@ -23,6 +25,7 @@ using State = ECashierCounterState;
 constexpr int kPriceCard = 3;
 constexpr int kCounterCard = 5;
 constexpr int kServeCard = 6;
+constexpr int kOpenPackCard = 7;
 
 /// The mouse points and clicks; a pad or a finger presses the hint's button.
 bool IsByMouse() { return !InputManager::m_IsControllerActive && !Input::HasBeenTouched(); }
@@ -41,6 +44,9 @@ InteractableCashierCounter* FirstCounter() {
 }
 
 std::string PriceDetail() {
+    // It starts at the lowest price there is, at which every sale would lose money.
+    const SetItemPriceScreen* screen = SetItemPriceScreen::Find();
+    if (screen && screen->IsPricingItem()) return Tr("Choose Market, then Done");
     const InteractionPlayerController* player = Player();
     if (player && player->m_CurrentGameState != EGameState::DefaultState) {
         return Tr("Put down what you hold first: a label needs free hands");
@@ -83,12 +89,23 @@ std::string ServeDetail() {
     }
 }
 
+// The first box sells out within a morning, and nothing else would say where more packs come from.
+std::string OpenPackDetail() {
+    switch (PackSource::Find().place) {
+        case PackSource::Place::Box: return Tr("Put the packs from their box on a shelf");
+        case PackSource::Place::Nowhere: return Tr("No card packs left: order more on your laptop");
+        default: return {};
+    }
+}
+
 }  // namespace
 
 void BuildTaskDetails(Node&) {
     const std::vector<Ref<TutorialSubGroup>>& cards = TutorialManager::Instance()->m_TutorialSubGroupList;
-    const std::pair<int, Detail> details[] = {
-        {kPriceCard, PriceDetail}, {kCounterCard, CounterDetail}, {kServeCard, ServeDetail}};
+    const std::pair<int, Detail> details[] = {{kPriceCard, PriceDetail},
+                                              {kCounterCard, CounterDetail},
+                                              {kServeCard, ServeDetail},
+                                              {kOpenPackCard, OpenPackDetail}};
     for (const auto& [place, detail] : details) cards.at(place)->m_Detail = detail;
 }
 

@@ -37,6 +37,21 @@ Sprite NeedlePicture() {
     return svg.ToSprite(2);
 }
 
+Sprite DownArrowPicture() {
+    art::Svg svg(64, 64);
+    svg.Path("M32 58L57 12L32 23L7 12Z", art::kGold).Stroke(art::kInk, 4);
+    return svg.ToSprite(2);
+}
+
+/// A bobbing arrow above a control on the screen, as the markers in the shop bob above things.
+Node& AddScreenMarker(Node& control, std::string name) {
+    static const Clip kBob = Clip("Bob", 1.2f).Loop().Position("Arrow", {{0, {}}, {0.6f, {0, 10, 0}}, {1.2f, {}}});
+    Widget& marker = Widget::Create(control, std::move(name)).Size(56, 56).At(Anchor::Top, {0, 62});
+    kit::Picture(marker, DownArrowPicture(), {56, 56}).Named("Arrow");
+    marker.GetNode().Add<ClipPlayer>().Add(kBob).m_PlayOnEnable = true;
+    return marker.Hidden().GetNode();
+}
+
 Widget& AddRing(Node& canvas) {
     const auto swell = [](Node& node, float reach) {
         node.Get<Image>()->Fill(-4 - 18 * reach).Border(5, Theme::kGold.WithAlpha(0.8f * (1 - reach)));
@@ -123,7 +138,8 @@ void BuildTaskHints(Node& root) {
     huds.trashbinHud = binHint;
 
     BuildArrowPool(root);
-    node.Add<TaskPointer>();
+    Node& laptop = FindComponent<InputTooltipListDisplay>()->m_PhoneTooltipUI->GetNode();
+    node.Add<TaskPointer>().m_LaptopMarker = AddScreenMarker(laptop, "LaptopMarker");
     node.Add<MarkerCompass>().m_Needle =
         kit::Picture(canvas, NeedlePicture(), {52, 52}).At(0, 0).Named("Needle").Hidden();
 }

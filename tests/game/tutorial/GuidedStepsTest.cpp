@@ -87,6 +87,27 @@ TEST_F(GuidedStepsTest, TheCardShelfButtonGoesByTheLoadedTaskPosition) {
     }
 }
 
+using StoredStepTest = SceneTest;
+
+// The first price's steps were added after the last of the others, where a guide that was gone through stopped.
+TEST_F(StoredStepTest, AGuideGoneThroughBeforeThePriceStepsStaysFinished) {
+    constexpr int kPriceStep = TutorialHandler::kPriceStep;
+    for (const bool hasShownTheLast : {true, false}) {
+        Preferences::SetInt(TutorialHandler::kCurrentStepKey, kPriceStep);
+        Preferences::SetInt("TutorialStep_" + std::to_string(kPriceStep - 1), hasShownTheLast ? 1 : 0);
+        {
+            const BuildScope scope;
+            scenes::BuildGuideOverlay(Node::Create("Scene"));
+            for (int i = 0; i < kPriceStep + 2; ++i)
+                FindComponent<TutorialHandler>()->tutorialSteps.push_back({.interactionEventName = std::to_string(i)});
+        }
+        const TutorialHandler& guide = *FindComponent<TutorialHandler>();
+        EXPECT_EQ(guide.IsFinished(), hasShownTheLast);
+        EXPECT_EQ(guide.currentStepIndex, hasShownTheLast ? kPriceStep + 2 : kPriceStep);
+        World::Clear();
+    }
+}
+
 using HintsTest = SceneTest;
 
 TEST_F(HintsTest, AnArrowOutlivesWhatItWasLentTo) {

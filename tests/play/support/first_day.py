@@ -1,5 +1,6 @@
-"""A newcomer's first day with one device, from an empty folder through the first customer's whole sale, doing what
-the task cards, the guided steps and the hints say: `first_day(Pad(game))`, or `Finger(game)`."""
+"""A newcomer's first day with one device, from an empty folder through the first customer's whole sale and on through
+the day's end and its report into day 2, doing what the task cards, the guided steps and the hints say:
+`first_day(Pad(game))`, or `Finger(game)`."""
 
 from . import hands, tutorial
 from .till import Till
@@ -56,6 +57,26 @@ def open_the_album(player):
     player.game("until 2 mode == DefaultState", "wait 1")
 
 
+def rect_of(game, caption):
+    """The control's, which is larger than its caption's label."""
+    return max((item["rect"] for item in game("ui")["items"] if item["text"] == caption), key=lambda r: r[2] * r[3])
+
+
+def price_as_guided(player):
+    """From the lowest price, at which each sale would lose money, the guide leads to the market's."""
+    game = player.game
+    hands.use(player, f"{SHELF}#{STOCKED}/InteractablePriceTag")
+    game('until 1 text "Set Price"')
+    for button in ("Market", "Done"):
+        game("until 1 guide.ring != null")
+        x, y = game["guide.ring"]
+        assert inside((x, y, 0, 0), rect_of(game, button)), (button, game["guide.ring"], rect_of(game, button))
+        assert tutorial.obey(player) == f"Choose {button}"
+    game("until 1 uiMode == false")
+    packs = game["catalogue.0"]
+    assert packs["price"] > packs["averageCost"], packs
+
+
 def first_day(player):
     game = player.game
     game("until 30 scene == Title", "until 10 ready == true")
@@ -76,7 +97,7 @@ def first_day(player):
     expect_task(game, "Open the box and put goods on a shelf")
     hands.fill(player, f"{SHELF}#{STOCKED}")
     expect_task(game, "Set a price on the shelf label")
-    hands.set_price(player)
+    price_as_guided(player)
     expect_task(game, "Turn the sign by the door to open the shop")
     hands.use(player, "InteractableOpenCloseSign")
     game("until 2 shopOpen == true")
@@ -89,3 +110,7 @@ def first_day(player):
     expect_task(game, "Serve customers at the counter")
     hands.serve(player, till)
     game("until 2 counters.0.state == Idle")
+    while not game["dayEnded"]:
+        if till.has_customer(within=2):
+            hands.serve(player, till)
+    hands.end_the_day(player)

@@ -191,8 +191,9 @@ def sell(hands):
 
 
 def end_the_day(hands):
+    """As the banner says, however it words the pad's button or a finger's tap."""
     game = hands.game
-    game(f"until 800 clock >= {CLOSING_TIME}", "wait 0.2")
+    game(f"until 800 clock >= {CLOSING_TIME}", 'until 1 text "next day"', "wait 0.2")
     hands.act("NextDayKey")
     if not game["reportShown"]:
         hands.choose("End the day")

@@ -1,0 +1,15 @@
+#pragma once
+
+class Node;
+
+/// Where the player can get a card pack to open just now: the nearest to hand first.
+struct PackSource {
+    enum class Place { Hands, Shelf, Box, Nowhere };
+
+    /// Packs, or boxes of them, count alike.
+    static PackSource Find();
+
+    Place place = Place::Nowhere;
+    /// The shelf compartment or the stock box that holds them.
+    Node* holder = nullptr;
+};

@@ -1,0 +1,62 @@
+"""The pack task once the shelf is sold out: its card says to order more, and its markers lead from the laptop to the
+delivered box and from there to the shelf, until a pack is opened.
+
+With a folder as argument it leaves a picture of the task card and the laptop's marker there.
+"""
+
+import sys
+
+from support import cards, laptop, till
+from support.driver import Game
+
+SHELF = "Shelf#1/ShelfCompartment#1"
+TASK = "Take a card pack from the shelf and open it"
+
+
+def detail(game):
+    return next((item["text"] for item in game("ui")["items"] if item["name"] == "TaskDetail"), None)
+
+
+def markers(game):
+    """The names of the arrows that are up, in the shop and on the screen, with where they stand."""
+    raised = game.find("HintMarker") + [node for node in game.find("ClipPlayer") if node["name"] == "LaptopMarker"]
+    return {node["name"]: node["position"] for node in raised}
+
+
+def flat_distance(a, b):
+    return ((a[0] - b[0]) ** 2 + (a[2] - b[2]) ** 2) ** 0.5
+
+
+def expect_way(game, line, marker):
+    game("wait 0.2")
+    assert detail(game) == line, detail(game)
+    raised = markers(game)
+    assert set(raised) == {marker}, raised
+    return raised[marker]
+
+
+with Game(save="last-packs") as game:
+    game.continue_game()
+    game("wait 0.5", f'expect text "{TASK}"')
+    expect_way(game, None, "TakeHint")
+
+    # Nobody serves at the till, so the last two packs stay in their buyers' hands.
+    game("until 120 shelves.0.stock.0.amount == 0")
+    expect_way(game, "No card packs left: order more on your laptop", "LaptopMarker")
+    if len(sys.argv) > 1:
+        game(f"shot {sys.argv[1]}/packs-sold-out.png")
+    assert laptop.order(game, "BasicCardPack")
+
+    game("until 10 boxes.count == 1")
+    box = game["boxes.0"]
+    arrow = expect_way(game, "Put the packs from their box on a shelf", "Marker")
+    assert flat_distance(arrow, box["position"]) < 0.3, (arrow, box)
+    till.use(game, box["id"])
+    game(f"walk {SHELF}", f"aim {SHELF}", "key R", "until 1 hand.box.open == true", "wait 0.5")
+    game("key P down", "until 8 hand.box.amount == 0", "key P up", "walk to 2.3 1.8", "aim at 3.3 0.5 0.7", "key P")
+    expect_way(game, None, "TakeHint")
+
+    game(f"walk {SHELF}", f"aim {SHELF}", "key T", "until 1 hand.items.count == 1", "wait 0.3")
+    assert markers(game) == {} and detail(game) is None
+    cards.open_packs(game)
+    game("until 2 task == 9")
