@@ -1,8 +1,8 @@
 """The on-screen keyboard by pad, moved as a player counts the keys on its picture: up and down go to the key that
 stands nearest across, also from the wide keys of the bottom row, a shift takes one capital, and two shifts hold it."""
 
-from support import tutorial
 from support.driver import Game
+from support.first_day import open_the_name_keyboard
 from support.hands import Pad
 
 PUSHES = {"up": ("lefty", -1), "down": ("lefty", 1), "left": ("leftx", -1), "right": ("leftx", 1)}
@@ -27,14 +27,7 @@ def press(game):
 with Game() as game:
     pad = Pad(game)
     game.new_game()
-    tutorial.watch_intro(game)
-    pad.walk_forward(True)
-    game('until 3 text "Name my shop"')
-    pad.walk_forward(False)
-    pad.choose("Name my shop")
-    game("wait 0.3")
-    pad.choose("NameField")
-    game('until 1 text "Keyboard"', "wait 0.2")
+    open_the_name_keyboard(pad)
     pad.choose("backspace")
     while press(game):
         pass

@@ -3,6 +3,7 @@ sign above the door and in the game."""
 
 from support import tutorial
 from support.driver import Game
+from support.first_day import open_the_name_keyboard
 from support.hands import Pad
 
 BY_PAD = "Kim's Card Nook - Est. 2024 NY"
@@ -28,14 +29,7 @@ assert len(BY_PAD) == len(BY_KEYS) == 30
 with Game() as game:
     pad = Pad(game)
     game.new_game()
-    tutorial.watch_intro(game)
-    pad.walk_forward(True)
-    game('until 3 text "Name my shop"')
-    pad.walk_forward(False)
-    pad.choose("Name my shop")
-    game("wait 0.3")
-    pad.choose("NameField")
-    game('until 1 text "Keyboard"', "wait 0.2")
+    open_the_name_keyboard(pad)
     # The made-up name is shorter than 30 letters; a press more on an empty text does nothing.
     for key in ("backspace", *["backspace"] * 30, *keys_for(BY_PAD), "Key x", "Done"):
         pad.choose(key)

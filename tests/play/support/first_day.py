@@ -14,8 +14,9 @@ def expect_task(game, text):
     assert tutorial.task_card(game) == text, tutorial.task_card(game)
 
 
-def name_the_shop(player, name):
-    """On the on-screen keyboard, which a pad and a finger alike get on a machine without one of its own."""
+def open_the_name_keyboard(player):
+    """From the intro to the on-screen keyboard of the shop's name, which a pad and a finger alike get on a machine
+    without one of its own."""
     game = player.game
     tutorial.watch_intro(game)
     player.walk_forward(True)
@@ -25,6 +26,11 @@ def name_the_shop(player, name):
     game("wait 0.3")
     player.choose("NameField")
     game('until 1 text "Keyboard"', "wait 0.2")
+
+
+def name_the_shop(player, name):
+    game = player.game
+    open_the_name_keyboard(player)
     # It starts with the name that the game made up, which is at most 30 letters long.
     for key in (*["backspace"] * 30, *(f"Key {letter}" for letter in name), "Done"):
         player.choose(key)
