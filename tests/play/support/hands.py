@@ -194,6 +194,8 @@ def end_the_day(hands):
     """As the banner says, however it words the pad's button or a finger's tap."""
     game = hands.game
     game(f"until 800 clock >= {CLOSING_TIME}", 'until 1 text "next day"', "wait 0.2")
+    if isinstance(hands, Finger):
+        game('expect text "Tap here to start next day"')
     hands.act("NextDayKey")
     if not game["reportShown"]:
         hands.choose("End the day")
