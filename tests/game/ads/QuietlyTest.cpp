@@ -1,5 +1,7 @@
 #include "game/ads/Quietly.h"
 
+#include "engine/core/Log.h"
+
 #include <gmock/gmock.h>
 
 #include <stdexcept>
