@@ -83,6 +83,8 @@ public:
     static void SetGamepadControllerActive(bool isActive);
     /// A finger has touched the screen and the pad is not in use: what is on the screen is pressed by hand.
     static bool IsTouchMode();
+    /// Neither a pad nor a finger: the mouse points and clicks, and a keyboard is at hand.
+    static bool IsKeysAndMouseMode() { return !m_IsControllerActive && !IsTouchMode(); }
     static void Init();
     static void OnLevelFinishedLoading() { Init(); }
     static void SetSliderActive(bool isActive);

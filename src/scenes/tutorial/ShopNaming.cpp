@@ -1,6 +1,5 @@
 #include "art/MeshBuilder.h"
 #include "engine/anim/ClipPlayer.h"
-#include "engine/input/Input.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/ui/Kit.h"
@@ -124,7 +123,7 @@ void AddNameScreen(ShopRenamer& renamer, Node& canvas) {
 
     // With a keyboard at hand, typing can start at once.
     renamer.onNameAsked.Add(&field, [&field] {
-        if (!InputManager::m_IsControllerActive && !Input::HasBeenTouched()) field.Focus();
+        if (InputManager::IsKeysAndMouseMode()) field.Focus();
     });
 }
 

@@ -1,6 +1,5 @@
 // The line under a task card that says how to do the task just now, in the words of the hints on the screen.
 
-#include "engine/input/Input.h"
 #include "engine/platform/Locale.h"
 #include "game/frame/GameInstance.h"
 #include "game/management/SetItemPriceScreen.h"
@@ -28,7 +27,7 @@ constexpr int kServeCard = 6;
 constexpr int kOpenPackCard = 7;
 
 /// The mouse points and clicks; a pad or a finger presses the hint's button.
-bool IsByMouse() { return !InputManager::m_IsControllerActive && !Input::HasBeenTouched(); }
+bool IsByMouse() { return InputManager::IsKeysAndMouseMode(); }
 
 std::string ByDevice(const char* mouse, const char* other) { return Tr(IsByMouse() ? mouse : other); }
 
