@@ -29,8 +29,10 @@ with Game() as game:
     game.new_game()
     open_the_name_keyboard(pad)
     pad.choose("backspace")
-    while press(game):
-        pass
+    for _ in range(30):
+        if not press(game):
+            break
+    assert press(game) == ""
 
     # "Pad": a capital from the shift at the bottom left, and small letters after it.
     assert move(game, "left", "left") == "Capitals"

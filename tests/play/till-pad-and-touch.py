@@ -42,7 +42,7 @@ def scan_by_quick_presses(game, till):
     steer(game, max(points, key=lambda point: sum(dist(point, other) < 20 for other in points)))
     game("wait 0.05", 'until 1 text "Scan"')
     count, presses = len(till["unscanned"]), 0
-    while game["aimed"] in unscanned_names(game, till):
+    while presses < count and game["aimed"] in unscanned_names(game, till):
         game("pad a down", "pad a up", "stall 0.1")
         presses += 1
     assert presses >= 3, presses
@@ -100,7 +100,8 @@ def serve(game, till, press):
     else:
         # The pad walks the change panel with its stick, as a menu.
         give = (lambda name: game(f'select "{name}"', "pad a")) if game["gamepadMode"] else press_key
-        for piece, correction in (("Give20", "UndoChange"), ("Give1", "ResetChange")):
+        # The undo last, so that the reset cannot do its work for it.
+        for piece, correction in (("Give20", "ResetChange"), ("Give1", "UndoChange")):
             give(piece)
             give(correction)
         game("wait 0.5")
