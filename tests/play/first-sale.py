@@ -4,12 +4,12 @@ pack, doing only what the task card's line and the hints say. Refusals say why.
 With a folder as argument it leaves a picture of each of those moments there.
 """
 
-import math
 import re
 import sys
 
 from support import cards, till, tutorial
 from support.driver import Game
+from support.geometry import flat_distance, overlaps
 from support.till import PIECES, Till
 
 SHELF = "Shelf#1/ShelfCompartment"
@@ -19,11 +19,6 @@ PRICE_LABEL = f"{SHELF}#3/InteractablePriceTag"
 def look(game, name):
     if len(sys.argv) > 1:
         game(f"shot {sys.argv[1]}/{name}.png")
-
-
-def detail(game):
-    """The line under the task card that says how to go on, or None."""
-    return next((item["text"] for item in game("ui")["items"] if item["name"] == "TaskDetail"), None)
 
 
 def hint_row(game, action):
@@ -42,15 +37,11 @@ def key_of(game, action):
 
 def says(game, line):
     game(f'until 2 text "{line}"')
-    assert detail(game) == line, detail(game)
+    assert tutorial.task_detail(game) == line, tutorial.task_detail(game)
 
 
 def refuses(game, command, why):
     game(command, f'until 1 text "{why}"', "wait 2.2")
-
-
-def overlaps(a, b):
-    return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
 
 
 def order_first_box(game):
@@ -66,10 +57,6 @@ def order_first_box(game):
         assert not covered, (tutorial.instruction(game), covered)
         if tutorial.obey(hands) == "Close your laptop":
             return
-
-
-def flat_distance(a, b):
-    return math.hypot(a[0] - b[0], a[2] - b[2])
 
 
 def stock_shelf(game):
@@ -99,8 +86,7 @@ def price_goods(game):
     look(game, "price-screen")
     assert not game.attempt('click "Done"')["ok"]
     game('click "Market"', 'until 1 text "Choose Done"', 'click "Done"', "until 1 uiMode == false")
-    packs = game["catalogue.0"]
-    assert packs["price"] > packs["averageCost"], packs
+    tutorial.expect_priced_above_cost(game)
 
 
 def step_behind_counter(game, counter):
@@ -137,12 +123,12 @@ def first_sale(game, counter):
     total = counter["total"]
     if counter["byCard"]:
         game('until 1 text "Key "')
-        keyed = re.fullmatch(r"Key \$?([\d.]+) into the card terminal, then confirm", detail(game)).group(1)
+        keyed = re.fullmatch(r"Key \$?([\d.]+) into the card terminal, then confirm", tutorial.task_detail(game)).group(1)
         assert float(keyed) == total
         counter.key_in(total)
     else:
         game('until 1 text "in change from the drawer"')
-        owed = re.fullmatch(r"Give \$?([\d.]+) in change from the drawer", detail(game)).group(1)
+        owed = re.fullmatch(r"Give \$?([\d.]+) in change from the drawer", tutorial.task_detail(game)).group(1)
         count_out(game, counter, float(owed))
         says(game, "The change is right: now Finish sale")
         look(game, "sale-finish")

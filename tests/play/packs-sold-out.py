@@ -6,15 +6,12 @@ With a folder as argument it leaves a picture of the task card and the laptop's 
 
 import sys
 
-from support import cards, laptop, till
+from support import cards, laptop, till, tutorial
 from support.driver import Game
+from support.geometry import flat_distance
 
 SHELF = "Shelf#1/ShelfCompartment#1"
 TASK = "Take a card pack from the shelf and open it"
-
-
-def detail(game):
-    return next((item["text"] for item in game("ui")["items"] if item["name"] == "TaskDetail"), None)
 
 
 def markers(game):
@@ -23,13 +20,9 @@ def markers(game):
     return {node["name"]: node["position"] for node in raised}
 
 
-def flat_distance(a, b):
-    return ((a[0] - b[0]) ** 2 + (a[2] - b[2]) ** 2) ** 0.5
-
-
 def expect_way(game, line, marker):
     game("wait 0.2")
-    assert detail(game) == line, detail(game)
+    assert tutorial.task_detail(game) == line, tutorial.task_detail(game)
     raised = markers(game)
     assert set(raised) == {marker}, raised
     return raised[marker]
@@ -57,6 +50,6 @@ with Game(save="last-packs") as game:
     expect_way(game, None, "TakeHint")
 
     game(f"walk {SHELF}", f"aim {SHELF}", "key T", "until 1 hand.items.count == 1", "wait 0.3")
-    assert markers(game) == {} and detail(game) is None
+    assert markers(game) == {} and tutorial.task_detail(game) is None
     cards.open_packs(game)
     game("until 2 task == 9")

@@ -3,20 +3,11 @@ of the sale, neither the till's screen nor a hint, and the popups of the finishe
 the screen."""
 
 from support.driver import Game
+from support.geometry import inside, overlaps
 from support.till import CLOSING_TIME, Till, open_shop
 
 SIZES = ("1280x720", "1920x1080", "2400x1080", "1024x768")
 READABLE = 10  # pixels high
-
-
-def overlaps(a, b):
-    (ax, ay, aw, ah), (bx, by, bw, bh) = a, b
-    return ax < bx + bw and bx < ax + aw and ay < by + bh and by < ay + ah
-
-
-def inside(inner, outer):
-    (ix, iy, iw, ih), (ox, oy, ow, oh) = inner, outer
-    return ox <= ix and oy <= iy and ix + iw <= ox + ow and iy + ih <= oy + oh
 
 
 def covered_by(game, name):

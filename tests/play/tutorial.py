@@ -76,8 +76,7 @@ class Newcomer:
         game(f"walk {label}", f"aim {label}", "mouse left", 'until 1 text "Set Price"')
         self.follow_guide()
         game("until 1 uiMode == false")
-        packs = game["catalogue.0"]
-        assert packs["price"] > packs["averageCost"], packs
+        tutorial.expect_priced_above_cost(game)
 
     def run_shop_until(self, is_done):
         game = self.game

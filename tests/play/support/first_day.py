@@ -3,10 +3,11 @@ the day's end and its report into day 2, doing what the task cards, the guided s
 `first_day(Pad(game))`, or `Finger(game)`."""
 
 from . import hands, tutorial
+from .geometry import inside
 from .till import Till
 
 SHELF = "Shelf#1/ShelfCompartment"
-STOCKED = 5  # the compartment whose label `hands.set_price` prices
+STOCKED = 5  # the compartment whose label the newcomer prices
 
 
 def expect_task(game, text):
@@ -34,17 +35,18 @@ def name_the_shop(player, name):
     # It starts with the name that the game made up, which is at most 30 letters long.
     for key in (*["backspace"] * 30, *(f"Key {letter}" for letter in name), "Done"):
         player.choose(key)
+    confirm_the_name(player, name)
+    game("wait 0.3")
+
+
+def confirm_the_name(player, name):
+    """Once the keyboard has closed on it: the name is set, confirmed and taken whole."""
+    game = player.game
     for control in ("Set name", "Confirm"):
         game("wait 0.3")
         player.choose(control)
-    game("until 1 task == 1", "wait 0.3")
+    game("until 1 task == 1")
     assert game["shopName"] == name, game["shopName"]
-
-
-def inside(rect, within):
-    x, y, width, height = rect
-    left, top, right, bottom = within[0], within[1], within[0] + within[2], within[1] + within[3]
-    return left <= x and x + width <= right and top <= y and y + height <= bottom
 
 
 def expect_only_actions_on_hints(game):
@@ -79,8 +81,7 @@ def price_as_guided(player):
         assert inside((x, y, 0, 0), rect_of(game, button)), (button, game["guide.ring"], rect_of(game, button))
         assert tutorial.obey(player) == f"Choose {button}"
     game("until 1 uiMode == false")
-    packs = game["catalogue.0"]
-    assert packs["price"] > packs["averageCost"], packs
+    tutorial.expect_priced_above_cost(game)
 
 
 def first_day(player):

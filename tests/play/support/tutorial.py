@@ -29,6 +29,17 @@ def task_card(game):
     return texts[texts.index("Task") + 2] if "Task" in texts else None
 
 
+def task_detail(game):
+    """The line under the task card that says how to go on, or None."""
+    return next((item["text"] for item in game("ui")["items"] if item["name"] == "TaskDetail"), None)
+
+
+def expect_priced_above_cost(game):
+    """The first goods, the card packs, sell for more than they cost."""
+    packs = game["catalogue.0"]
+    assert packs["price"] > packs["averageCost"], packs
+
+
 def instruction(game):
     """What the guided step says now, or None."""
     return next((item["text"] for item in game("ui")["items"] if item["name"] == "Instruction"), None)
