@@ -83,9 +83,7 @@ with Game() as game:
     assert {file.name: file.read_bytes() for file in folder.iterdir()} == damage
 
     # A slot with only its backup left still holds a save: Continue loads it, and New Game asks before it replaces it.
-    game.start()
-    game.continue_game()
-    game.quit()
+    continue_and_expect(game, 1000, True)
     assert backup.exists()
     slot.unlink()
     copy.unlink()
@@ -104,9 +102,9 @@ with Game() as game:
     game.quit()
 
     # A manual slot that no copy reads from says so in the list, and saving over it says where its files went.
-    damage = {name.format(1): source.read_bytes()[:700] for name, source in [
-        ("savedGames_Release{}.gd", slot), ("savedGames_Release{}.json", copy),
-        ("savedGames_ReleaseBackupFile{}.gd", slot)]}
+    damage = {name: source.read_bytes()[:700] for name, source in [
+        ("savedGames_Release1.gd", slot), ("savedGames_Release1.json", copy),
+        ("savedGames_ReleaseBackupFile1.gd", slot)]}
     for name, bytes in damage.items():
         (game.data / name).write_bytes(bytes)
     before = set(kept.iterdir())

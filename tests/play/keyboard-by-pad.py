@@ -2,7 +2,7 @@
 stands nearest across, also from the wide keys of the bottom row, a shift takes one capital, and two shifts hold it."""
 
 from support.driver import Game
-from support.first_day import open_the_name_keyboard
+from support.first_day import confirm_the_name, open_the_name_keyboard
 from support.hands import Pad
 
 PUSHES = {"up": ("lefty", -1), "down": ("lefty", 1), "left": ("leftx", -1), "right": ("leftx", 1)}
@@ -61,9 +61,5 @@ with Game() as game:
 
     pad.choose("Done")
     game('until 1 notext "Keyboard"')
-    assert game("ui")["items"] and "PadZXx" in game.texts()
-    pad.choose("Set name")
-    game("wait 0.3")
-    pad.choose("Confirm")
-    game("until 1 task == 1")
-    assert game["shopName"] == "PadZXx", game["shopName"]
+    assert "PadZXx" in game.texts()
+    confirm_the_name(pad, "PadZXx")

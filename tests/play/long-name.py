@@ -3,7 +3,7 @@ sign above the door and in the game."""
 
 from support import tutorial
 from support.driver import Game
-from support.first_day import open_the_name_keyboard
+from support.first_day import confirm_the_name, open_the_name_keyboard
 from support.hands import Pad
 
 BY_PAD = "Kim's Card Nook - Est. 2024 NY"
@@ -34,14 +34,12 @@ with Game() as game:
     for key in ("backspace", *["backspace"] * 30, *keys_for(BY_PAD), "Key x", "Done"):
         pad.choose(key)
     assert BY_PAD in game.texts(), "the field does not show the name that was typed"
-    for control in ("Set name", "Confirm"):
-        game("wait 0.3")
-        pad.choose(control)
+    confirm_the_name(pad, BY_PAD)
     expect_named(game, BY_PAD)
 
 with Game() as game:
     game.new_game()
     tutorial.watch_intro(game)
     tutorial.walk_into_ring(game)
-    game('click "Name my shop"', "wait 0.3", f'type "{BY_KEYS}x"', "key Return", "wait 0.3", 'click "Confirm"')
+    tutorial.name_shop(game, BY_KEYS + "x")
     expect_named(game, BY_KEYS)

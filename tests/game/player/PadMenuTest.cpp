@@ -229,7 +229,7 @@ TEST_F(PadMenuTest, TheKeyboardCursorBlinksInRealTimeOverAPausedGame) {
     Open(scenes::Navigate(field, nullptr));
     Press(PadButton::South);
     Time::SetScale(0);
-    Label& shown = *ControllerScreenUIExtManager::Instance()->m_VirtualKeyboardScreenUI->m_OutputShowText;
+    Label& shown = *Keyboard().m_OutputShowText;
     const std::string before = shown.Text();
     StepSeconds(1.1f);
     EXPECT_NE(shown.Text(), before);
