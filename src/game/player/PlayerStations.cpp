@@ -48,8 +48,9 @@ void InteractionPlayerController::OnExitCashCounterMode() {
 }
 
 void InteractionPlayerController::RaycastCashCounterState() {
-    // A press clicks at once: left to the held key's repeat, two presses in successive frames, as on a slow machine,
-    // would gather into one click.
+    // A press of the mouse, a finger or the pad's pointer clicks in the frame it lands in, so that presses in
+    // successive frames, as on a slow machine, are a click each. Only Take and Put repeat, while their key or button
+    // is held.
     if (PressAtCounter()) Interact();
     if (m_CurrentRaycastObject) {
         const auto fires = [this](HoldRepeat& repeat, bool isHeld) {

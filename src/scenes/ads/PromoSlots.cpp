@@ -10,6 +10,7 @@
 #include "game/ads/promos/IH_AdsManager.h"
 #include "game/ads/promos/IH_VideoAdsManager.h"
 #include "game/ads/promos/LevelsAdsHandler.h"
+#include "game/ads/promos/PromoDownloads.h"
 #include "scenes/ads/AdvertScreens.h"
 
 namespace scenes {
@@ -176,6 +177,7 @@ Slot& BuildAppOpen(Node& kit) {
 }  // namespace
 
 void BuildPromoSlots(Node& kit) {
+    kit.Add<PromoDownloads>();
     auto& registry = kit.Add<IH_AdsManager>();
     kit.Add<IH_VideoAdsManager>().DescriptorUrl = Deployment::Text("promos.videosUrl");
     registry.Big = BuildAppOpen(kit);

@@ -61,7 +61,6 @@ public:
 
     /// Those that can be promoted: not installed, and with a picture.
     std::vector<AppItem> Apps;
-    std::vector<Files::Path> downloadedFiles;
     bool IsShowing = false;
     int SelectedIndex = 0;
     Ref<VideoPlayer> m_VideoPlayer;

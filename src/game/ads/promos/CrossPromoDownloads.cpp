@@ -7,6 +7,7 @@
 #include "game/ads/Download.h"
 #include "game/ads/phone/PopupView.h"
 #include "game/ads/promos/CrossPromoController.h"
+#include "game/ads/promos/PromoDownloads.h"
 #include "game/ads/promos/Utils.h"
 
 void CrossPromoController::WhenStarted() {
@@ -62,13 +63,12 @@ Routine CrossPromoController::DownloadPicture(AppItem item, bool& hasArrived) {
     if (!request.Response().IsOk()) co_return LogIfOn("CrossPromo: WWW error: " + request.Response().error);
 
     const Files::Path file = Utils::GetImagePath(inHouse, item.Id);
-    std::future<bool> stored = Utils::Store([file, bytes = request.Response().body] {
+    std::future<bool> stored = PromoDownloads::Store([file, bytes = request.Response().body] {
         return Bitmap::Decode(bytes, Utils::kLongestPictureSide) && Files::WriteAtomically(file, bytes);
     });
     while (!Background::IsDone(stored)) co_await NextFrame();
     // Slots of one kind share their files, and another may have been writing the same one.
     hasArrived = stored.get() || Files::Exists(file);
-    if (hasArrived) downloadedFiles.push_back(file);
 }
 
 bool CrossPromoController::isAppInstalled(const std::string& id) const {

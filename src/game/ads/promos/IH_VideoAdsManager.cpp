@@ -8,6 +8,7 @@
 #include "game/ads/AdsProvider.h"
 #include "game/ads/Download.h"
 #include "game/ads/promos/IH_AdsManager.h"
+#include "game/ads/promos/PromoDownloads.h"
 #include "game/ads/promos/Utils.h"
 
 namespace {
@@ -29,14 +30,6 @@ Routine IH_VideoAdsManager::StartPromotions() {
         if (slot) slot->FetchInhouseData();
     }
     FetchVideos();
-}
-
-void IH_VideoAdsManager::WhenCreated() {
-    if (Register()) Utils::RemoveDownloads();
-}
-
-void IH_VideoAdsManager::WhenQuitting() {
-    if (Instance == this) Utils::RemoveDownloads();
 }
 
 void IH_VideoAdsManager::FetchVideos() {
@@ -65,7 +58,7 @@ Routine IH_VideoAdsManager::DownloadVideo(int position, bool& hasArrived) {
 
     const Files::Path file = Utils::GetVideoPath(position);
     std::future<bool> stored =
-        Utils::Store([file, bytes = request.TakeBody()] { return StoreIfPlayable(file, bytes); });
+        PromoDownloads::Store([file, bytes = request.TakeBody()] { return StoreIfPlayable(file, bytes); });
     while (!Background::IsDone(stored)) co_await NextFrame();
     hasArrived = stored.get();
     if (!hasArrived) co_return;

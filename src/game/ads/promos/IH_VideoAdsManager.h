@@ -4,8 +4,8 @@
 #include "game/ads/AdDocuments.h"
 #include "game/ads/FirstInstance.h"
 
-/// Downloads the promo videos. It also starts the slots' own downloads, once the configuration allows promotions, and
-/// clears all of them away when the game ends (and when it starts, after a game that was killed).
+/// Downloads the promo videos. It also starts the slots' own downloads, once the configuration allows promotions.
+/// `PromoDownloads` stores the files and clears them away.
 class IH_VideoAdsManager : public FirstInstance<IH_VideoAdsManager> {
 public:
     void FetchVideos();
@@ -17,9 +17,7 @@ public:
     std::vector<Files::Path> downloadedFiles;
 
 private:
-    void WhenCreated() override;
     void WhenStarted() override { StartRoutine(StartPromotions()); }
-    void WhenQuitting() override;
     Routine StartPromotions();
     Routine DownloadDescriptor();
     Routine DownloadVideo(int position, bool& hasArrived);

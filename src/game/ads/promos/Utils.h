@@ -4,8 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "game/ads/promos/InHouse.h"
 
-#include <functional>
-#include <future>
+#include <string_view>
 
 /// The promotions' files in the data folder. An id comes from a descriptor, which has checked it.
 class Utils {
@@ -17,12 +16,9 @@ public:
     static Files::Path GetImagePath(InHouse kind, const std::string& id);
     static Files::Path GetVideoPath(int position);
 
-    /// Pictures and videos are kept for one run. Each is written by `store` on a thread of its own, and the result
-    /// tells whether it was; `RemoveDownloads` waits for those under way.
-    static std::future<bool> Store(std::function<bool()> store);
-    /// Removes every promo picture and video from the data folder, those that a killed run left too, once the stores
-    /// under way have ended. The descriptors stay.
-    static void RemoveDownloads();
+    /// A promo picture or video, or a picture's temporary file, which a run killed while writing it leaves; not a
+    /// descriptor. `PromoDownloads` removes them.
+    static bool IsDownload(std::string_view fileName);
 
     /// Nothing for a file that is missing, damaged or too large. Safe on any thread.
     static std::optional<Bitmap> LoadPNG(const Files::Path& path);
