@@ -25,6 +25,9 @@ endforeach()
 # Includes run one way between the rooms, and wrapped libraries stay in their engine folders.
 add_test(NAME rooms COMMAND python3 -B ${CMAKE_SOURCE_DIR}/tests/rooms.py)
 
+# The table of where a rule lives names files and functions that are there.
+add_test(NAME architecture COMMAND python3 -B ${CMAKE_SOURCE_DIR}/tests/architecture.py)
+
 # The tools' own scripts.
 file(GLOB toolTests CONFIGURE_DEPENDS tests/tools/*.py)
 foreach(toolTest ${toolTests})
