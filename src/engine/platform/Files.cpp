@@ -43,6 +43,11 @@ std::optional<Path> FolderOrInHome(const Surroundings& surroundings, const char*
     return home ? std::optional(*home / inHome) : std::nullopt;
 }
 
+std::optional<Path> GameFolderIn(const Surroundings& surroundings) {
+    const std::optional<Path> data = FolderOrInHome(surroundings, "XDG_DATA_HOME", ".local/share");
+    return data ? std::optional(*data / "foil-and-till") : std::nullopt;
+}
+
 std::string AccountHome() {
     constexpr size_t kLargestEntry = 1 << 20;
     std::vector<char> buffer(16 << 10);
@@ -62,11 +67,6 @@ const Surroundings& ThisProcess() {
                                            },
                                            AccountHome};
     return surroundings;
-}
-
-const UserFolders& Standard() {
-    static const UserFolders folders = StandardFolders(ThisProcess());
-    return folders;
 }
 
 Path FindAssetFolder() {
@@ -129,20 +129,19 @@ void ClearLockPath(const Path& file) {
 }  // namespace
 
 UserFolders StandardFolders(const Surroundings& surroundings) {
-    const std::optional<Path> data = FolderOrInHome(surroundings, "XDG_DATA_HOME", ".local/share");
-    return {data ? std::optional(*data / "foil-and-till") : std::nullopt,
-            FolderOrInHome(surroundings, "XDG_DOCUMENTS_DIR", "Documents"),
+    return {GameFolderIn(surroundings), FolderOrInHome(surroundings, "XDG_DOCUMENTS_DIR", "Documents"),
             FolderOrInHome(surroundings, "XDG_PICTURES_DIR", "Pictures")};
 }
 
 const Path& DataFolder() {
     if (chosenDataFolder) return *chosenDataFolder;
-    if (!Standard().data) {
+    static const std::optional<Path> standard = GameFolderIn(ThisProcess());
+    if (!standard) {
         throw FatalError(
             "No home folder is known for this account, so there is nowhere to keep the saves; set HOME or "
             "start the game with --data-dir.");
     }
-    return *Standard().data;
+    return *standard;
 }
 
 void SetDataFolder(Path folder) { chosenDataFolder = std::move(folder); }
@@ -173,11 +172,14 @@ Claim LockDataFolder() {
     return folderLock >= 0 || fileLock >= 0 ? Claim::Taken : Claim::Unkept;
 }
 
+// Looked up afresh each time: only a screenshot wants them, and nothing else may fail for want of a home.
 std::optional<Path> DocumentsFolder() {
-    return chosenDataFolder ? std::optional(*chosenDataFolder / "Documents") : Standard().documents;
+    if (chosenDataFolder) return *chosenDataFolder / "Documents";
+    return FolderOrInHome(ThisProcess(), "XDG_DOCUMENTS_DIR", "Documents");
 }
 std::optional<Path> PicturesFolder() {
-    return chosenDataFolder ? std::optional(*chosenDataFolder / "Pictures") : Standard().pictures;
+    if (chosenDataFolder) return *chosenDataFolder / "Pictures";
+    return FolderOrInHome(ThisProcess(), "XDG_PICTURES_DIR", "Pictures");
 }
 
 Path AssetPath(std::string_view name) {
