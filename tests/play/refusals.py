@@ -29,22 +29,22 @@ def as_unknown_account(command):
     return ["unshare", "--user", "--map-user", uid, "--map-group", uid, *command]
 
 
-def expect_lock(folder, game, drive, lift=lambda: None):
+def expect_lock(folder, game, drive, lift=lambda: None, account=lambda command: command):
     """One data folder, one game: a second copy would write the same slots. Nothing done to the folder's files while the
     first runs (`lift`) lets a second in, and a killed game leaves no lock behind."""
     shared = ["--data-dir", folder]
-    first = subprocess.Popen([drive, *shared], stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+    first = subprocess.Popen(account([drive, *shared]), stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
                              text=True)
     print("wait 0", file=first.stdin, flush=True)
     assert first.stdout.readline()
     lift()
     for command in (game, drive):
-        run = subprocess.run([command, *shared], env=NO_DISPLAY, text=True, input="quit\n", stdout=subprocess.PIPE,
+        run = subprocess.run(account([command, *shared]), env=NO_DISPLAY, text=True, input="quit\n", stdout=subprocess.PIPE,
                              stderr=subprocess.STDOUT, timeout=120)
         assert run.returncode == 1 and "already running" in run.stdout.splitlines()[-1], (command, run.stdout)
     first.kill()
     first.wait()
-    run = subprocess.run([drive, *shared], text=True, input="quit\n", capture_output=True, timeout=120)
+    run = subprocess.run(account([drive, *shared]), text=True, input="quit\n", capture_output=True, timeout=120)
     assert run.returncode == 0, run.stderr[-2000:]
 
 
@@ -101,9 +101,9 @@ with x_display("-extension", "GLX") as display, tempfile.TemporaryDirectory() as
     assert (folder / "filled/running.lock/kept").read_text() == "kept"
     # A folder whose lock file's name would pass the system's limit on a path.
     deep = folder / "deep"
-    while len(str(deep)) < 4090 - 200:
+    while len(str(deep)) < 4090 - 250:
         deep /= "d" * 200
-    deep = Path(str(deep) + "/" + "d" * (4090 - len(str(deep)) - 1))
+    deep /= "d" * (4089 - len(str(deep)))
     expect_lock(deep, game, drive)
 
     # A filesystem that keeps no locks is told of in one line, and the game plays on.
@@ -148,6 +148,10 @@ with x_display("-extension", "GLX") as display, tempfile.TemporaryDirectory() as
         run = subprocess.run(as_unknown_account([drive]), env={**homeless, "XDG_DATA_HOME": xdg}, cwd=started_here,
                              text=True, input="wait 1\nquit\n", capture_output=True, timeout=120)
         assert run.returncode == 0 and (xdg / "foil-and-till/preferences.json").is_file(), run.stderr[-2000:]
+        # A data folder that cannot be written to still plays, and its own lock keeps a second copy out.
+        read_only = folder / "read-only"
+        read_only.mkdir(mode=0o555)
+        expect_lock(read_only, game, drive, account=as_unknown_account)
         assert not list(started_here.iterdir())
         for environment in (homeless, {**homeless, "HOME": "", "XDG_DATA_HOME": "relative"}):
             run = subprocess.run(as_unknown_account([drive]), env=environment, cwd=started_here, text=True,
