@@ -14,6 +14,10 @@ target_compile_definitions(unit-tests PRIVATE CPPHTTPLIB_OPENSSL_SUPPORT)
 target_precompile_headers(unit-tests PRIVATE ${COMMON_HEADERS} <gtest/gtest.h>)
 gtest_discover_tests(unit-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
 
+# Preloaded, it stands in for a filesystem without locks.
+add_library(no-locks MODULE tools/no-locks/NoLocks.cpp)
+set_target_properties(no-locks PROPERTIES PREFIX "")
+
 # A .play file is a driver script; a .py file is a test that talks to the driver or starts the real game.
 file(GLOB playTests CONFIGURE_DEPENDS tests/play/*.play tests/play/*.py)
 foreach(playTest ${playTests})

@@ -31,18 +31,21 @@ std::optional<Path> FolderFromEnvironment(const Surroundings& surroundings, cons
     return IsUsable(folder) ? std::optional(folder) : std::nullopt;
 }
 
-Path Home(const Surroundings& surroundings) {
-    if (std::optional<Path> home = FolderFromEnvironment(surroundings, "HOME")) return *home;
+std::optional<Path> Home(const Surroundings& surroundings) {
+    if (std::optional<Path> home = FolderFromEnvironment(surroundings, "HOME")) return home;
     const Path account = surroundings.accountHome();
-    if (IsUsable(account)) return account;
-    throw FatalError(
-        "No home folder is known for this account, so there is nowhere to keep the saves; set HOME or "
-        "start the game with --data-dir.");
+    return IsUsable(account) ? std::optional(account) : std::nullopt;
 }
 
-Path FolderOrInHome(const Surroundings& surroundings, const char* variable, const Path& inHome) {
-    const std::optional<Path> folder = FolderFromEnvironment(surroundings, variable);
-    return folder ? *folder : Home(surroundings) / inHome;
+std::optional<Path> FolderOrInHome(const Surroundings& surroundings, const char* variable, const Path& inHome) {
+    if (std::optional<Path> folder = FolderFromEnvironment(surroundings, variable)) return folder;
+    const std::optional<Path> home = Home(surroundings);
+    return home ? std::optional(*home / inHome) : std::nullopt;
+}
+
+std::optional<Path> GameFolderIn(const Surroundings& surroundings) {
+    const std::optional<Path> data = FolderOrInHome(surroundings, "XDG_DATA_HOME", ".local/share");
+    return data ? std::optional(*data / "foil-and-till") : std::nullopt;
 }
 
 std::string AccountHome() {
@@ -64,11 +67,6 @@ const Surroundings& ThisProcess() {
                                            },
                                            AccountHome};
     return surroundings;
-}
-
-const UserFolders& Standard() {
-    static const UserFolders folders = StandardFolders(ThisProcess());
-    return folders;
 }
 
 Path FindAssetFolder() {
@@ -106,48 +104,83 @@ void FlushFolder(const Path& folder) {
     close(descriptor);
 }
 
-/// Never through a link, and a link there must not switch the lock off either: it is replaced by a real file. Two
-/// games starting at once take turns at that, so that neither removes the lock file that the other has just made.
-int OpenLockFile(const Path& file) {
-    constexpr int kFlags = O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC;
-    const int descriptor = open(file.c_str(), kFlags, 0644);
-    if (descriptor >= 0 || errno != ELOOP) return descriptor;
-    const int folder = open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) flock(folder, LOCK_EX);
+/// The descriptor, now holding the lock, or -1 with `errno` telling why not.
+int Locked(int descriptor) {
+    if (descriptor < 0 || flock(descriptor, LOCK_EX | LOCK_NB) == 0) return descriptor;
+    const int error = errno;
+    close(descriptor);
+    errno = error;
+    return -1;
+}
+
+/// A link, a socket or a folder at the lock file's path would leave the file unlocked, so it gives way to a file (a
+/// folder only when it is empty, as nothing in it may be lost). Only a game that holds the folder's lock does this:
+/// two that cleared at once could each remove the file that the other had just locked.
+void ClearLockPath(const Path& file) {
     struct stat status {};
-    if (lstat(file.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) unlink(file.c_str());
-    const int replaced = open(file.c_str(), kFlags, 0644);
-    if (folder >= 0) close(folder);  // and with it the turn
-    return replaced;
+    if (lstat(file.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return;
+    if (S_ISDIR(status.st_mode)) {
+        rmdir(file.c_str());
+    } else {
+        unlink(file.c_str());
+    }
 }
 
 }  // namespace
 
 UserFolders StandardFolders(const Surroundings& surroundings) {
-    return {FolderOrInHome(surroundings, "XDG_DATA_HOME", ".local/share") / "foil-and-till",
-            FolderOrInHome(surroundings, "XDG_DOCUMENTS_DIR", "Documents"),
+    return {GameFolderIn(surroundings), FolderOrInHome(surroundings, "XDG_DOCUMENTS_DIR", "Documents"),
             FolderOrInHome(surroundings, "XDG_PICTURES_DIR", "Pictures")};
 }
 
-const Path& DataFolder() { return chosenDataFolder ? *chosenDataFolder : Standard().data; }
+const Path& DataFolder() {
+    if (chosenDataFolder) return *chosenDataFolder;
+    static const std::optional<Path> standard = GameFolderIn(ThisProcess());
+    if (!standard) {
+        throw FatalError(
+            "No home folder is known for this account, so there is nowhere to keep the saves; set HOME or "
+            "start the game with --data-dir.");
+    }
+    return *standard;
+}
 
 void SetDataFolder(Path folder) { chosenDataFolder = std::move(folder); }
 
-bool LockDataFolder() {
-    static int descriptor = -1;
-    if (descriptor >= 0) return true;
+void MakeDataFolder() {
     std::error_code error;
     fs::create_directories(DataFolder(), error);
-    // Left open: the system lets go of the lock when the program ends, also when it is killed.
-    descriptor = OpenLockFile(DataFolder() / "running.lock");
-    if (descriptor < 0 || flock(descriptor, LOCK_EX | LOCK_NB) == 0) return true;
-    const bool isHeld = errno == EWOULDBLOCK;
-    close(std::exchange(descriptor, -1));
-    return !isHeld;
+    if (fs::is_directory(DataFolder(), error)) return;
+    throw FatalError(fmt::format(
+        "The data folder {} cannot be made or is no folder, so there is nowhere to keep the saves; start the game "
+        "with --data-dir and a folder that can hold them.",
+        DataFolder().string()));
 }
 
-Path DocumentsFolder() { return chosenDataFolder ? *chosenDataFolder / "Documents" : Standard().documents; }
-Path PicturesFolder() { return chosenDataFolder ? *chosenDataFolder / "Pictures" : Standard().pictures; }
+Claim LockDataFolder() {
+    // Left open: the system lets go of the locks when the program ends, also when it is killed.
+    static int folderLock = -1, fileLock = -1;
+    if (folderLock >= 0 || fileLock >= 0) return Claim::Taken;
+    folderLock = Locked(open(DataFolder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folderLock < 0 && errno == EWOULDBLOCK) return Claim::HeldByAnother;
+    const Path file = DataFolder() / "running.lock";
+    if (folderLock >= 0) ClearLockPath(file);
+    fileLock = Locked(open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (fileLock < 0 && errno == EWOULDBLOCK) {
+        if (folderLock >= 0) close(std::exchange(folderLock, -1));
+        return Claim::HeldByAnother;
+    }
+    return folderLock >= 0 || fileLock >= 0 ? Claim::Taken : Claim::Unkept;
+}
+
+// Looked up afresh each time: only a screenshot wants them, and nothing else may fail for want of a home.
+std::optional<Path> DocumentsFolder() {
+    if (chosenDataFolder) return *chosenDataFolder / "Documents";
+    return FolderOrInHome(ThisProcess(), "XDG_DOCUMENTS_DIR", "Documents");
+}
+std::optional<Path> PicturesFolder() {
+    if (chosenDataFolder) return *chosenDataFolder / "Pictures";
+    return FolderOrInHome(ThisProcess(), "XDG_PICTURES_DIR", "Pictures");
+}
 
 Path AssetPath(std::string_view name) {
     static const Path folder = FindAssetFolder();

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-/// Nothing here throws for a file that is missing or cannot be written, except `ReadAsset`.
+/// Nothing here throws for a file that is missing or cannot be written, except `ReadAsset` and `MakeDataFolder`.
 namespace Files {
 
 using Path = std::filesystem::path;
@@ -17,23 +17,33 @@ struct Surroundings {
     std::function<std::string(const char* variable)> variable;
     std::function<std::string()> accountHome;
 };
+/// Each is empty where it needs a home and none is known.
 struct UserFolders {
-    Path data, documents, pictures;
+    std::optional<Path> data, documents, pictures;
 };
 /// The folders of the base-directory rules: a relative folder in a variable counts as none, and without a usable HOME
-/// the account's home is taken. A `FatalError` when one of them needs a home and none is known.
+/// the account's home is taken.
 UserFolders StandardFolders(const Surroundings& surroundings);
 
 /// Saves and preferences: the user's data folder, unless another was set. Its first call makes the choice, and so
-/// throws where `StandardFolders` would.
+/// is a `FatalError` where no folder is set and the user's needs a home that is not known.
 const Path& DataFolder();
 void SetDataFolder(Path folder);
-/// Claims the data folder for this program until it ends, however it ends. False when another holds it. A folder
-/// that cannot even hold the lock's file counts as claimed: no other program can save there either.
-bool LockDataFolder();
-/// The user's own folders. With a data folder set by hand they lie inside it.
-Path DocumentsFolder();
-Path PicturesFolder();
+/// Makes the data folder where it is missing. A `FatalError` where it cannot be made or what stands there is no folder.
+void MakeDataFolder();
+enum class Claim {
+    Taken,
+    HeldByAnother,
+    /// The folder's filesystem keeps no locks: a second copy would not be kept out.
+    Unkept,
+};
+/// Claims the data folder for this program until it ends, however it ends. The lock is on the folder itself, so that
+/// no file in it can lift the lock, and on its `running.lock` too, for a filesystem that locks files only; whatever
+/// else stands at that path gives way to a file.
+Claim LockDataFolder();
+/// The user's own folders, empty where none is known. With a data folder set by hand they lie inside it.
+std::optional<Path> DocumentsFolder();
+std::optional<Path> PicturesFolder();
 
 /// `name` is relative to `assets/`, which lies beside the program or beside its folder.
 Path AssetPath(std::string_view name);

@@ -60,6 +60,20 @@ void CatchSignals() {
     for (const int signal : {SIGPIPE, SIGXFSZ}) std::signal(signal, SIG_IGN);
 }
 
+/// Two games on one folder would write the same save slots.
+void LockDataFolder() {
+    const Files::Claim claim = Files::LockDataFolder();
+    const std::string folder = Files::DataFolder().string();
+    if (claim == Files::Claim::HeldByAnother) {
+        throw FatalError(fmt::format("A game is already running with the data folder {}.", folder));
+    }
+    // Refusing would leave such a folder unplayable, where it plays well enough with one copy at a time.
+    if (claim == Files::Claim::Unkept) {
+        std::fprintf(stderr, "The data folder %s keeps no locks, so it cannot keep a second copy of the game out.\n",
+                     folder.c_str());
+    }
+}
+
 }  // namespace
 
 int Launch(int argc, char** argv, const Program& program) {
@@ -67,11 +81,9 @@ int Launch(int argc, char** argv, const Program& program) {
         const std::optional<LaunchOptions> options = ParseOptions(argc, argv, program);
         if (!options) return 0;
         if (!options->dataFolder.empty()) Files::SetDataFolder(options->dataFolder);
-        // Two games on one folder would write the same save slots.
-        if (!Files::LockDataFolder()) {
-            throw FatalError(
-                fmt::format("A game is already running with the data folder {}.", Files::DataFolder().string()));
-        }
+        // Before anything is written: a game that could never be saved must not begin.
+        Files::MakeDataFolder();
+        LockDataFolder();
         Random::Seed(options->seed.value_or(std::random_device()()));
         Deployment::Load(options->configFile);
         Preferences::Load();

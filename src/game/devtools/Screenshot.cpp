@@ -17,7 +17,10 @@ Routine Screenshot::CaptureScreenshotRoutine(int width, int height) {
 }
 
 std::string Screenshot::SaveImageToGallery(Texture& texture, const std::string& title, const std::string&) {
-    Files::Path file = Files::PicturesFolder() / (title + ".png");
+    const std::optional<Files::Path> pictures = Files::PicturesFolder();
+    if (!pictures)
+        throw std::runtime_error("The picture has nowhere to go: no pictures folder is known for this account.");
+    Files::Path file = *pictures / (title + ".png");
     for (int number = 2; Files::Exists(file); ++number) file.replace_filename(fmt::format("{} {}.png", title, number));
     const std::string png = texture.ToBitmap().EncodePng();
     if (png.empty() || !Files::Write(file, png)) throw std::runtime_error("Cannot write the picture " + file.string());

@@ -244,8 +244,13 @@ void CGameManager::CheckOutComplete() {
 
 void CGameManager::TakeScreenshot() const {
     const std::string name = fmt::format("{:%Y-%m-%d %H-%M-%S}.png", fmt::localtime(std::time(nullptr)));
+    const std::optional<Files::Path> documents = Files::DocumentsFolder();
+    if (!documents) {
+        Log::Error("The screenshot {} has nowhere to go: no documents folder is known for this account.", name);
+        return;
+    }
     const std::string picture = Renderer::Capture(static_cast<float>(m_ScreenshotScaling)).EncodePng();
-    if (picture.empty() || !Files::Write(Files::DocumentsFolder() / "Screenshots" / name, picture))
+    if (picture.empty() || !Files::Write(*documents / "Screenshots" / name, picture))
         Log::Error("Cannot write the screenshot {}", name);
 }
 

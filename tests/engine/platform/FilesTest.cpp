@@ -1,6 +1,5 @@
 #include "engine/platform/Files.h"
 
-#include "engine/core/FatalError.h"
 #include "tests/support/SceneTest.h"
 
 #include <map>
@@ -23,7 +22,7 @@ TEST_F(FreshFolders, NeverTakeAFolderThatIsThere) {
 struct Case {
     std::map<std::string, std::string> variables;
     std::string accountHome;
-    /// Data, documents and pictures; all empty when there is no home to be found.
+    /// Data, documents and pictures; each empty where it needs a home and none is to be found.
     Files::UserFolders expected;
 };
 
@@ -47,7 +46,9 @@ TEST(StandardFolders, ComeFromAbsoluteFoldersOnly) {
          {"/data/foil-and-till", "/docs", "/pics"}},
         {{}, "", none},
         {{{"HOME", "."}, {"XDG_DATA_HOME", "rel"}}, "relative", none},
-        {{{"XDG_DATA_HOME", "/data"}}, "", none},
+        // The saves have their place without a home; only a screenshot would need one.
+        {{{"XDG_DATA_HOME", "/data"}}, "", {"/data/foil-and-till", {}, {}}},
+        {{{"XDG_PICTURES_DIR", "/pics"}}, "", {{}, {}, "/pics"}},
     };
     for (size_t number = 0; number < std::size(cases); ++number) {
         const Case& test = cases[number];
@@ -56,10 +57,6 @@ TEST(StandardFolders, ComeFromAbsoluteFoldersOnly) {
                                                    return found == test.variables.end() ? "" : found->second;
                                                },
                                                [&] { return test.accountHome; }};
-        if (test.expected.data.empty()) {
-            EXPECT_THROW(Files::StandardFolders(surroundings), FatalError) << "case " << number;
-            continue;
-        }
         const Files::UserFolders folders = Files::StandardFolders(surroundings);
         EXPECT_EQ(folders.data, test.expected.data) << "case " << number;
         EXPECT_EQ(folders.documents, test.expected.documents) << "case " << number;
