@@ -198,7 +198,7 @@ bool SaveIntoSlot(int slot, bool skipJSONSave) {
     if (!found) return false;
     std::optional<std::string> previous = found->bytes[0];
     if (!IsPlayable(previous)) previous.reset();
-    if (found->hasFile && !HoldsGame(*found)) {
+    if (!previous && found->hasFile && !HoldsGame(*found)) {
         if (!KeepUnreadableFiles(slot)) return false;
         found.emplace();  // the slot is empty now
     }
