@@ -202,6 +202,19 @@ std::function<void()> MountedOver(const fs::path& file) {
     };
 }
 
+TEST_F(SaveLoadTest, FilesThatCannotBeReadThisTimeAreNeverSetAside) {
+    ASSERT_TRUE(SaveWithMoney(2, 10) && SaveWithMoney(2, 20));
+    for (const fs::path& file : {CSaveLoad::SlotPath(2), CSaveLoad::JsonPath(2), CSaveLoad::BackupPath(2)})
+        Truncate(file);
+    const std::function<void()> giveBack = NoFreeDescriptor();
+    const std::optional<fs::path> aside = CSaveLoad::SetAsideUnreadable(2);
+    giveBack();
+    EXPECT_FALSE(aside);
+    EXPECT_TRUE(fs::exists(CSaveLoad::SlotPath(2)));
+    EXPECT_TRUE(CSaveLoad::SetAsideUnreadable(2));
+    EXPECT_FALSE(CSaveLoad::HasSaveFile(2));
+}
+
 TEST_F(SaveLoadTest, ASaveThatFailsChangesNoFileOfItsSlotAndSaysSo) {
     const auto slotFiles = [] {
         return std::array{Files::Read(CSaveLoad::SlotPath(1)), Files::Read(CSaveLoad::JsonPath(1)),
