@@ -3,11 +3,13 @@ can be read from is not lost to that new game, nor to a save into it: its files 
 where."""
 
 import json
+import os
 
 from support.driver import Game
 
 NOTICE = "Your save could not be read, so a new game begins; its files are kept in"
 SAVED_OVER = "The save that was in this slot could not be read; its files are kept in"
+SHOTS = os.environ.get("SHOTS")  # a folder for the screenshots of the notice
 
 
 def truncate(*files):
@@ -122,3 +124,30 @@ with Game() as game:
     assert {file.name: file.read_bytes() for file in folder.iterdir()} == damage
     game("key Escape", "key Escape", "expect pointerCaptured == true")
     game.quit()
+
+# However long the data folder's path, the notice says where the files went and keeps its button on the screen.
+with Game() as game:
+    game.quit()
+    folder = game.data
+    while len(str(folder)) < 1500:
+        folder /= "saves" * 40
+    folder.mkdir(parents=True)
+    for size in ("1280x720", "1024x768"):
+        for name in ("savedGames_Release0.gd", "savedGames_Release0.json"):
+            (folder / name).write_bytes(b"no save " * 100)
+        game.options = ["--data-dir", folder, "--seed", "1", "--size", size]
+        game.start()
+        game("until 30 scene == Title", "until 10 ready == true", 'click "Continue"', "until 30 scene == Start",
+             f'until 10 text "{NOTICE}"')
+        width, height = map(int, size.split("x"))
+        items = game("ui")["items"]
+        shown = [item["rect"] for item in items if item["text"] == "New Game"]
+        assert shown, "the button is off the screen"
+        x, y, w, h = shown[0]
+        assert 0 <= x and x + w <= width and 0 <= y and y + h <= height, (x, y, w, h)
+        shown, = [item for item in items if item["text"].startswith(NOTICE)]
+        assert "…" in shown["text"], shown["text"]
+        if SHOTS:
+            game(f"shot {SHOTS}/unreadable-{size}.png")
+        game('click "New Game"', "until 10 ready == true")
+        game.quit()

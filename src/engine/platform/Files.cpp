@@ -9,9 +9,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
 #include <utility>
 #include <vector>
 
@@ -198,13 +198,33 @@ bool Exists(const Path& file) {
     return fs::exists(file, error);
 }
 
-std::optional<std::string> Read(const Path& file, size_t maxBytes) {
-    std::error_code error;
-    const auto size = fs::file_size(file, error);
-    if (error || size > maxBytes) return std::nullopt;
-    std::ifstream stream(file, std::ios::binary);
-    std::string bytes(size, '\0');
-    if (!stream.read(bytes.data(), std::streamsize(size))) return std::nullopt;
+std::optional<std::string> Read(const Path& file, size_t maxBytes, ReadFailure* failure) {
+    const auto fail = [failure](ReadFailure why) {
+        if (failure) *failure = why;
+        return std::nullopt;
+    };
+    // Only a path that leads nowhere is missing; any other error leaves it open what stands there.
+    const auto whenNotOpened = [&](int error) {
+        return fail(error == ENOENT || error == ENOTDIR ? ReadFailure::kMissing : ReadFailure::kUnreadable);
+    };
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0) return whenNotOpened(errno);
+    if (!S_ISREG(status.st_mode)) return fail(ReadFailure::kMissing);
+    if (size_t(status.st_size) > maxBytes) return fail(ReadFailure::kTooLarge);
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return whenNotOpened(errno);
+    std::string bytes;
+    std::array<char, 64 << 10> buffer{};
+    ssize_t count = 0;
+    while ((count = read(descriptor, buffer.data(), buffer.size())) != 0) {
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) break;
+        bytes.append(buffer.data(), size_t(count));
+        if (bytes.size() > maxBytes) break;
+    }
+    close(descriptor);
+    if (count < 0) return fail(ReadFailure::kUnreadable);
+    if (bytes.size() > maxBytes) return fail(ReadFailure::kTooLarge);
     return bytes;
 }
 

@@ -51,8 +51,14 @@ Path AssetPath(std::string_view name);
 std::string ReadAsset(std::string_view name);
 
 bool Exists(const Path& file);
-/// Empty when it is no regular file, cannot be read, or is larger than `maxBytes`.
-std::optional<std::string> Read(const Path& file, size_t maxBytes = 256 << 20);
+/// Why `Read` gave nothing. Only a file that is there and was still not read says nothing of what it holds.
+enum class ReadFailure {
+    kMissing,     // nothing at the path, or no regular file
+    kTooLarge,    // larger than was asked for
+    kUnreadable,  // there, but not opened or read: no permission, no free descriptor, a path too long, a disk error
+};
+/// Empty when it is no regular file, cannot be read, or is larger than `maxBytes`; `failure`, where given, says which.
+std::optional<std::string> Read(const Path& file, size_t maxBytes = 256 << 20, ReadFailure* failure = nullptr);
 /// Creates the folder if need be, and returns only when the bytes are on the disk. The file is made afresh: what stood
 /// at its path, a link included, is removed first, and nothing is ever written through a link.
 bool Write(const Path& file, std::string_view bytes);

@@ -142,3 +142,12 @@ std::string EncodeUtf8(std::u32string_view text) {
                                               FriBidiStrIndex(text.size()), encoded.data()));
     return encoded;
 }
+
+std::string ElideMiddle(std::string_view text, size_t most) {
+    const std::u32string characters = DecodeUtf8(text);
+    if (characters.size() <= most) return std::string(text);
+    if (most == 0) return "";
+    const size_t kept = most - 1;
+    const size_t start = kept / 3;
+    return EncodeUtf8(characters.substr(0, start) + U'\u2026' + characters.substr(characters.size() - (kept - start)));
+}

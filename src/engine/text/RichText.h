@@ -29,3 +29,6 @@ struct RichText {
 /// Broken sequences become the replacement character.
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);
+/// At most `most` characters: a longer text keeps its start and, twice as much, its end, with "…" between them. The end
+/// of a path tells most of where it leads.
+std::string ElideMiddle(std::string_view text, size_t most);

@@ -91,6 +91,9 @@ struct CEventPlayer_OnUnreadableSaveKept : CEvent {
     std::string m_Folder;
 };
 
+// A game is being saved: what was said of the save before it no longer holds.
+struct CEventPlayer_OnSaveStarted : CEvent {};
+
 // With both flags clear, a file could not be written.
 struct CEventPlayer_OnSaveStatusUpdated : CEvent {
     CEventPlayer_OnSaveStatusUpdated(bool isSuccess, bool isAutosaving)

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <ctime>
+#include <vector>
 
 #include "engine/platform/Files.h"
 #include "game/frame/Events.h"
@@ -102,18 +103,41 @@ bool WriteValidTempFile(int slot) {
     return false;
 }
 
-// The slot's file as it is before a save, when it reads.
-std::optional<std::string> PlayableSlotFile(int slot) {
-    std::optional<std::string> bytes = Files::Read(CSaveLoad::SlotPath(slot), kLargestFile);
-    if (bytes && !Playable(ParseRecord<CGameData>(*bytes))) bytes.reset();
-    return bytes;
+// The slot's three files as they are, in the order of `SlotFiles`: the bytes of each regular file there.
+struct FoundFiles {
+    std::array<std::optional<std::string>, 3> bytes;
+    bool hasFile = false;  // also one too large to be read
+};
+
+// Empty when a file is there and could not be read: a passing want of descriptors, a permission or a disk error says
+// nothing of the save in it, so the slot is left as it is.
+std::optional<FoundFiles> ReadSlotFiles(int slot) {
+    FoundFiles found;
+    const std::array<Path, 3> files = SlotFiles(slot);
+    for (size_t file = 0; file < files.size(); ++file) {
+        Files::ReadFailure failure{};
+        found.bytes[file] = Files::Read(files[file], kLargestFile, &failure);
+        if (!found.bytes[file] && failure == Files::ReadFailure::kUnreadable) {
+            Log::Warning("{} could not be read; save slot {} is left as it is", files[file].string(), slot);
+            return std::nullopt;
+        }
+        found.hasFile = found.hasFile || found.bytes[file] || failure == Files::ReadFailure::kTooLarge;
+    }
+    return found;
+}
+
+bool IsPlayable(const std::optional<std::string>& bytes, Reader read = Nrbf::Read) {
+    return bytes && Playable(ParseRecord<CGameData>(*bytes, read));
+}
+
+// In the order the game reads them.
+bool HoldsGame(const FoundFiles& found) {
+    return IsPlayable(found.bytes[0]) || IsPlayable(found.bytes[1], JsonCopy::Read) || IsPlayable(found.bytes[2]);
 }
 
 // Files of the slot that no copy reads from are kept aside, never saved over; where they cannot be moved, the save
 // does not go on.
 bool KeepUnreadableFiles(int slot) {
-    const auto isFile = [](const Path& file) { return std::filesystem::is_regular_file(file); };
-    if (std::ranges::none_of(SlotFiles(slot), isFile) || CSaveLoad::HasReadableGame(slot)) return true;
     if (const std::optional<Path> folder = CSaveLoad::SetAsideUnreadable(slot)) {
         Log::Warning("No copy of save slot {} could be read; its files are kept in {}", slot, folder->string());
         CEventManager::QueueEvent(CEventPlayer_OnUnreadableSaveKept(folder->string()));
@@ -130,19 +154,62 @@ bool WriteJsonCopy(int slot) {
     return false;
 }
 
+// Each file of the slot, in the order of `SlotFiles`, is written here before it takes its place.
+std::array<Path, 3> TempFiles(int slot) {
+    return {CSaveLoad::TempPath(slot), JsonTempPath(slot), Files::TemporaryFor(CSaveLoad::BackupPath(slot))};
+}
+
+// No file can take the place of a folder.
+bool CanBeReplaced(const Path& file) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(file, error);
+    if (status.type() == std::filesystem::file_type::not_found) return true;
+    return !error && !std::filesystem::is_directory(status);
+}
+
+void PutBack(const Path& file, const std::optional<std::string>& bytes) {
+    if (bytes ? Files::WriteAtomically(file, *bytes) : !Files::Exists(file) || Files::Remove(file)) return;
+    Log::Error("{} could not be put back as it was", file.string());
+}
+
 // The previous save becomes the backup. It is copied, not moved: were the game killed while the slot had no file, the
 // next start would take the JSON copy, which can be a save behind. A damaged file never takes the place of a backup.
-// The copy comes last: killed just before it, the slot file is already the new one, which is read first.
-bool MoveTempFilesIntoSlot(int slot, const std::optional<std::string>& previous, bool hasJsonCopy) {
-    if (previous && !Files::WriteAtomically(CSaveLoad::BackupPath(slot), *previous)) return false;
-    if (!Files::Rename(CSaveLoad::TempPath(slot), CSaveLoad::SlotPath(slot))) return false;
-    return !hasJsonCopy || Files::Rename(JsonTempPath(slot), CSaveLoad::JsonPath(slot));
+// The copy comes last: killed just before it, the slot file is already the new one, which is read first. Nothing
+// moves until nothing stands in the way, and should a file still not take its place, those that did are put back.
+bool MoveTempFilesIntoSlot(int slot, const FoundFiles& old, bool hasBackup, bool hasJsonCopy) {
+    std::vector<size_t> order;
+    if (hasBackup) order.push_back(2);
+    order.push_back(0);
+    if (hasJsonCopy) order.push_back(1);
+    const std::array<Path, 3> files = SlotFiles(slot);
+    const std::array<Path, 3> temps = TempFiles(slot);
+    if (!std::ranges::all_of(order, [&](size_t file) { return CanBeReplaced(files[file]); })) return false;
+    for (size_t moved = 0; moved < order.size(); ++moved) {
+        if (Files::Rename(temps[order[moved]], files[order[moved]])) continue;
+        while (moved-- > 0) PutBack(files[order[moved]], old.bytes[order[moved]]);
+        return false;
+    }
+    return true;
+}
+
+// Every file is written whole before any takes its place, so that a save that fails changes none of the slot's.
+bool SaveIntoSlot(int slot, bool skipJSONSave) {
+    std::optional<FoundFiles> found = ReadSlotFiles(slot);
+    if (!found) return false;
+    std::optional<std::string> previous = found->bytes[0];
+    if (!IsPlayable(previous)) previous.reset();
+    if (!previous && found->hasFile && !HoldsGame(*found)) {
+        if (!KeepUnreadableFiles(slot)) return false;
+        found.emplace();  // the slot is empty now
+    }
+    return WriteValidTempFile(slot) && (skipJSONSave || WriteJsonCopy(slot)) &&
+           (!previous || Files::Write(TempFiles(slot)[2], *previous)) &&
+           MoveTempFilesIntoSlot(slot, *found, previous.has_value(), !skipJSONSave);
 }
 
 // What a save that failed has left: it would only keep a full disk full.
 void RemoveTempFiles(int slot) {
-    Files::Remove(CSaveLoad::TempPath(slot));
-    Files::Remove(JsonTempPath(slot));
+    for (const Path& file : TempFiles(slot)) Files::Remove(file);
 }
 
 }  // namespace
@@ -157,12 +224,14 @@ Path CSaveLoad::SettingPath() { return InDataFolder("savedGames_KeybindSetting.g
 
 bool CSaveLoad::Save(int saveSlotIndex, bool skipJSONSave) {
     Log::Info("Save saveSlotIndex {}", saveSlotIndex);
+    CEventManager::QueueEvent(CEventPlayer_OnSaveStarted());
     m_SavedGame.reset();
-    // Every file is written whole before any takes its place, so that a save that fails changes none of the slot's.
-    const std::optional<std::string> previous = PlayableSlotFile(saveSlotIndex);
-    const bool isSaved = (previous || KeepUnreadableFiles(saveSlotIndex)) && WriteValidTempFile(saveSlotIndex) &&
-                         (skipJSONSave || WriteJsonCopy(saveSlotIndex)) &&
-                         MoveTempFilesIntoSlot(saveSlotIndex, previous, !skipJSONSave);
+    bool isSaved = false;
+    try {
+        isSaved = SaveIntoSlot(saveSlotIndex, skipJSONSave);
+    } catch (const std::filesystem::filesystem_error& error) {
+        Log::Warning("Saving slot {} failed: {}", saveSlotIndex, error.what());
+    }
     if (!isSaved) {
         RemoveTempFiles(saveSlotIndex);
         ReportFailedWrite();
@@ -201,6 +270,9 @@ bool CSaveLoad::HasReadableGame(int slotIndex) {
 }
 
 std::optional<Path> CSaveLoad::SetAsideUnreadable(int slotIndex) {
+    // Only files that were read whole and make no game: one that could not be read may yet hold the player's game.
+    const std::optional<FoundFiles> found = ReadSlotFiles(slotIndex);
+    if (!found || HoldsGame(*found)) return std::nullopt;
     const std::string name =
         fmt::format("Slot {} of {:%Y-%m-%d %H.%M.%S}", slotIndex, fmt::localtime(std::time(nullptr)));
     const std::optional<Path> folder = Files::CreateFreshFolder(UnreadableSavesFolder() / name);

@@ -9,8 +9,9 @@
 #include "game/persistence/CSettingData.h"
 
 // The file store: four save slots and the keybind file, in the user's data folder. A slot is a binary file, a JSON
-// copy of it and a backup of the previous binary file. Nothing here throws: a file that cannot be opened, read or
-// understood counts as unreadable.
+// copy of it and a backup of the previous binary file. Nothing here throws: a file that is read whole and does not make
+// a game counts as unreadable, and one that cannot be opened or read at all is no copy to load, but never taken for
+// damage either.
 class CSaveLoad {
 public:
     static constexpr int kSlotCount = 4;
@@ -30,7 +31,7 @@ public:
     static bool HasReadableGame(int slotIndex);
     // Moves the slot's files into a folder of their own under "Unreadable saves", where no save reaches them, and gives
     // that folder. For a slot that no copy could be read from, which would otherwise be saved over. Empty when they
-    // could not all be moved.
+    // could not all be moved, and, leaving them as they are, when one of them could not be read or one makes a game.
     static std::optional<std::filesystem::path> SetAsideUnreadable(int slotIndex);
 
     // Keeps the auto-save in the first unused slot, before a new game overwrites it. False when the copy failed.

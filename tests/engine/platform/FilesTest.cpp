@@ -2,6 +2,9 @@
 
 #include "tests/support/SceneTest.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <map>
 
 namespace {
@@ -17,6 +20,38 @@ TEST_F(FreshFolders, NeverTakeAFolderThatIsThere) {
     ASSERT_TRUE(second);
     EXPECT_NE(*second, *first);
     EXPECT_EQ(Files::Read(*first / "file"), "first");
+}
+
+using Reads = SceneTest;
+
+// Only a file that is there and still not read leaves it open what it holds.
+TEST_F(Reads, TellAMissingFileFromOneThatCouldNotBeRead) {
+    const Files::Path folder = Files::DataFolder();
+    ASSERT_TRUE(Files::Write(folder / "file", "bytes"));
+    ASSERT_TRUE(Files::Write(folder / "Folder" / "inside", ""));
+    const auto failure = [](const Files::Path& file, size_t most = 100) {
+        Files::ReadFailure why = Files::ReadFailure::kMissing;
+        return Files::Read(file, most, &why)          ? "read"
+               : why == Files::ReadFailure::kMissing  ? "missing"
+               : why == Files::ReadFailure::kTooLarge ? "too large"
+                                                      : "unreadable";
+    };
+    EXPECT_STREQ(failure(folder / "file"), "read");
+    EXPECT_STREQ(failure(folder / "none"), "missing");
+    EXPECT_STREQ(failure(folder / "file" / "under a file"), "missing");
+    EXPECT_STREQ(failure(folder / "Folder"), "missing");
+    EXPECT_STREQ(failure(folder / "file", 4), "too large");
+    EXPECT_STREQ(failure(folder / std::string(300, 'n')), "unreadable");
+
+    rlimit usual{};
+    getrlimit(RLIMIT_NOFILE, &usual);
+    const int lowestFree = dup(0);
+    close(lowestFree);
+    const rlimit none{rlim_t(lowestFree), usual.rlim_max};
+    setrlimit(RLIMIT_NOFILE, &none);
+    const char* withoutDescriptor = failure(folder / "file");
+    setrlimit(RLIMIT_NOFILE, &usual);
+    EXPECT_STREQ(withoutDescriptor, "unreadable");
 }
 
 struct Case {

@@ -32,6 +32,13 @@ TEST(RichTextTest, BrokenUtf8IsReplaced) {
     EXPECT_EQ(DecodeUtf8("\xFF"), U"\uFFFD");
 }
 
+TEST(RichTextTest, ALongTextKeepsItsEndsAndLosesItsMiddle) {
+    EXPECT_EQ(ElideMiddle("/home/kim", 9), "/home/kim");
+    EXPECT_EQ(ElideMiddle("/home/kim/saves", 10), "/ho…/saves");
+    EXPECT_EQ(ElideMiddle("中中中中中中中/é", 5), "中…中/é");
+    EXPECT_EQ(DecodeUtf8(ElideMiddle(std::string(5000, 'd'), 96)).size(), 96);
+}
+
 TEST(TextLayoutTest, EveryScriptFindsItsLetters) {
     for (const char* text : {"Façade €", "Привет", "简体中文", "ひらがな", "한국어", "สวัสดี", "مرحبا", "★✓"}) {
         const PlacedText placed = Place(text, {});

@@ -5,11 +5,15 @@
 #include "tests/game/persistence/PlayerDataTest.h"
 
 #include <sys/mman.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <csignal>
+#include <functional>
 #include <map>
 #include <thread>
 
@@ -136,6 +140,145 @@ TEST_F(SaveLoadTest, AFailedSaveSaysSoAndLeavesTheOldFilesWhole) {
     std::vector<bool> successes;
     for (const auto& status : statuses) successes.push_back(status.m_IsSuccess);
     EXPECT_EQ(successes, (std::vector{true, true, false, false, false, true}));
+}
+
+// A way for a save to fail: it stands in the way of the save, and gives what takes it away again.
+struct Obstacle {
+    const char* name;
+    std::function<std::function<void()>()> place;
+};
+
+// Its undo puts back the file that stood there.
+std::function<void()> FolderAt(const fs::path& file) {
+    const std::optional<std::string> bytes = Files::Read(file);
+    fs::remove(file);
+    fs::create_directory(file);
+    return [file, bytes] {
+        fs::remove(file);
+        if (bytes) Files::Write(file, *bytes);
+    };
+}
+
+// Until the undo is called, no file can be opened.
+std::function<void()> NoFreeDescriptor() {
+    rlimit usual{};
+    getrlimit(RLIMIT_NOFILE, &usual);
+    const int lowestFree = dup(0);
+    close(lowestFree);
+    const rlimit none{rlim_t(lowestFree), usual.rlim_max};
+    setrlimit(RLIMIT_NOFILE, &none);
+    return [usual] { setrlimit(RLIMIT_NOFILE, &usual); };
+}
+
+std::function<void()> RoomFor(rlim_t bytes) {
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit full{bytes, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    return [usual] { setrlimit(RLIMIT_FSIZE, &usual); };
+}
+
+// As a disk mounted read-only. The owner of a folder may write to it whatever its mode says, when that is root.
+std::function<void()> ReadOnly(const fs::path& folder) {
+    if (geteuid() != 0) {
+        fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+        return [folder] { fs::permissions(folder, fs::perms::owner_all); };
+    }
+    mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr);
+    mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr);
+    return [folder] { umount(folder.c_str()); };
+}
+
+// A file that is a mount point cannot be renamed over, though nothing but a file is seen there: the files that have
+// already taken their places must be put back.
+std::function<void()> MountedOver(const fs::path& file) {
+    const fs::path same = fs::path(file) += " as it is";
+    fs::copy_file(file, same);
+    if (mount(same.c_str(), file.c_str(), nullptr, MS_BIND, nullptr) != 0) return [same] { fs::remove(same); };
+    return [file, same] {
+        umount(file.c_str());
+        fs::remove(same);
+    };
+}
+
+TEST_F(SaveLoadTest, FilesThatCannotBeReadThisTimeAreNeverSetAside) {
+    ASSERT_TRUE(SaveWithMoney(2, 10) && SaveWithMoney(2, 20));
+    for (const fs::path& file : {CSaveLoad::SlotPath(2), CSaveLoad::JsonPath(2), CSaveLoad::BackupPath(2)})
+        Truncate(file);
+    const std::function<void()> giveBack = NoFreeDescriptor();
+    const std::optional<fs::path> aside = CSaveLoad::SetAsideUnreadable(2);
+    giveBack();
+    EXPECT_FALSE(aside);
+    EXPECT_TRUE(fs::exists(CSaveLoad::SlotPath(2)));
+    EXPECT_TRUE(CSaveLoad::SetAsideUnreadable(2));
+    EXPECT_FALSE(CSaveLoad::HasSaveFile(2));
+}
+
+TEST_F(SaveLoadTest, ASaveThatFailsChangesNoFileOfItsSlotAndSaysSo) {
+    const auto slotFiles = [] {
+        return std::array{Files::Read(CSaveLoad::SlotPath(1)), Files::Read(CSaveLoad::JsonPath(1)),
+                          Files::Read(CSaveLoad::BackupPath(1))};
+    };
+    const auto& statuses = Listen<CEventPlayer_OnSaveStatusUpdated>();
+    const auto& kept = Listen<CEventPlayer_OnUnreadableSaveKept>();
+    ASSERT_TRUE(SaveWithMoney(1, 10) && SaveWithMoney(1, 20));
+    const auto slotSize = fs::file_size(CSaveLoad::SlotPath(1));
+    const auto copySize = fs::file_size(CSaveLoad::JsonPath(1));
+    ASSERT_LT(slotSize, copySize);
+    const auto whole = slotFiles();
+
+    const fs::path folder = Files::DataFolder();
+    std::vector<Obstacle> obstacles = {
+        {"a folder at the slot file", [] { return FolderAt(CSaveLoad::SlotPath(1)); }},
+        {"a folder at the copy", [] { return FolderAt(CSaveLoad::JsonPath(1)); }},
+        {"a folder at the backup", [] { return FolderAt(CSaveLoad::BackupPath(1)); }},
+        {"a folder at the temporary file", [] { return FolderAt(CSaveLoad::TempPath(1)); }},
+        {"a folder at the copy's temporary file", [] { return FolderAt(Files::TemporaryFor(CSaveLoad::JsonPath(1))); }},
+        {"a folder at the backup's temporary file",
+         [] { return FolderAt(Files::TemporaryFor(CSaveLoad::BackupPath(1))); }},
+        {"no room at all", [] { return RoomFor(0); }},
+        {"room for the slot file and not its copy", [=] { return RoomFor((slotSize + copySize) / 2); }},
+        {"a read-only folder", [=] { return ReadOnly(folder); }},
+        {"no free descriptor", [] { return NoFreeDescriptor(); }},
+    };
+    if (geteuid() == 0)
+        obstacles.push_back({"a mount on the copy", [] { return MountedOver(CSaveLoad::JsonPath(1)); }});
+
+    for (const Obstacle& obstacle : obstacles) {
+        SCOPED_TRACE(obstacle.name);
+        const size_t toldBefore = statuses.size();
+        const std::function<void()> remove = obstacle.place();
+        const bool isSaved = SaveWithMoney(1, 30);
+        remove();
+        EXPECT_FALSE(isSaved);
+        EXPECT_TRUE(slotFiles() == whole);
+        EXPECT_FALSE(fs::exists(folder / "Unreadable saves"));
+        Step();
+        ASSERT_GT(statuses.size(), toldBefore);
+        EXPECT_FALSE(statuses.back().m_IsSuccess || statuses.back().m_IsAutosaving);
+        EXPECT_TRUE(kept.empty());
+    }
+    ExpectErrors(int(obstacles.size()) + 2);  // and the two copies that could not be written
+    EXPECT_EQ(LoadedMoney(1), 20);
+}
+
+// Names past the system's limit, or a folder that may no longer be looked into, fail the save as any other failure.
+TEST_F(SaveLoadTest, ADataFolderWhoseNamesAreTooLongFailsTheSaveAndSaysSo) {
+    fs::path deep = Files::DataFolder();
+    while (deep.native().size() < PATH_MAX - 20)
+        deep /= std::string(std::min<size_t>(200, PATH_MAX - 20 - deep.native().size()), 'd');
+    fs::create_directories(deep);
+    Files::SetDataFolder(deep);
+    const auto& statuses = Listen<CEventPlayer_OnSaveStatusUpdated>();
+    bool isSaved = true;
+    EXPECT_NO_THROW(isSaved = SaveWithMoney(1, 10));
+    Files::SetDataFolder(deep.parent_path());
+    EXPECT_FALSE(isSaved);
+    Step();
+    ASSERT_FALSE(statuses.empty());
+    EXPECT_FALSE(statuses.back().m_IsSuccess);
+    ExpectErrors(1);
 }
 
 TEST_F(SaveLoadTest, AFullDiskFailsTheSaveKeepsTheOldOneAndLeavesNoTemporaryFile) {
