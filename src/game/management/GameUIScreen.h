@@ -2,6 +2,7 @@
 
 #include "engine/ui/UiFwd.h"
 #include "game/frame/CSingleton.h"
+#include "game/player/EHands.h"
 
 #include <deque>
 #include <optional>
@@ -82,7 +83,6 @@ public:
 
 private:
     /// Whom the prompt for the next day speaks to.
-    enum class Device { Keys, Pad, Finger };
 
     /// Amounts that wait for their turn in one popup label.
     struct PopupQueue {
@@ -111,7 +111,6 @@ private:
     void OnLanguageChanged(const CEventPlayer_OnLanguageChanged&);
     void OnMoneyCurrencyUpdated(const CEventPlayer_OnMoneyCurrencyUpdated&) { WriteMoney(); }
 
-    static Device CurrentDevice();
     void WriteGoNextDay(const std::string& before, const Sprite& picture, const std::string& after);
     void WriteMoney();
     void WriteDay();
@@ -124,7 +123,7 @@ private:
     float m_TargetAlpha = 1;
     std::optional<bool> m_IsPlacedForCounter;
     bool m_IsTooltipVisible = false;
-    Device m_GoNextDayDevice = Device::Keys;
+    EHands m_GoNextDayHands = EHands::KeysAndMouse;
     RoutineHandle m_CoinSoundStop;
     PopupQueue m_AddMoneyPopupList;
     PopupQueue m_AddShopExpPopupList;

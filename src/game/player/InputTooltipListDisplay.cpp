@@ -30,24 +30,29 @@ constexpr EGameAction kPadPointer = PadPointer::kHintAction;
 // Once a finger has touched the screen, hints are buttons that show the action alone.
 
 int CountBinds(EGameAction action) {
-    if (action == kPadPointer) return InputManager::m_IsControllerActive ? 1 : 0;
-    if (InputManager::m_IsControllerActive) return Count(InputManager::GetActionBindedGamepadBtnList(action));
+    const EHands hands = InputManager::GetHands();
+    if (action == kPadPointer) return hands == EHands::Pad ? 1 : 0;
+    if (hands == EHands::Pad) return Count(InputManager::GetActionBindedGamepadBtnList(action));
     const int keys = Count(InputManager::GetActionBindedKeyList(action));
-    return InputManager::IsTouchMode() ? std::min(keys, 1) : keys;
+    return hands == EHands::Touch ? std::min(keys, 1) : keys;
 }
 
 void WriteBind(InputTooltipUI& tooltip, EGameAction action, int bindIndex, bool isHold) {
     const std::string name = InputManager::GetActionName(action);
     if (action == kPadPointer) {
-        tooltip.SetGamepadPictureTooltip(action, InventoryBase::Texts().m_PadPointerSprite.Get(),
-                                         Tr("Move the pointer"));
-    } else if (InputManager::IsTouchMode()) {
-        tooltip.SetTouchInputTooltip(action, InputManager::GetActionBindedKeyList(action)[bindIndex], name, isHold);
-    } else if (InputManager::m_IsControllerActive) {
-        tooltip.SetGamepadInputTooltip(action, InputManager::GetActionBindedGamepadBtnList(action)[bindIndex], name,
-                                       isHold);
-    } else {
-        tooltip.SetInputTooltip(action, InputManager::GetActionBindedKeyList(action)[bindIndex], name, isHold);
+        return tooltip.SetGamepadPictureTooltip(action, InventoryBase::Texts().m_PadPointerSprite.Get(),
+                                                Tr("Move the pointer"));
+    }
+    switch (InputManager::GetHands()) {
+        case EHands::Touch:
+            return tooltip.SetTouchInputTooltip(action, InputManager::GetActionBindedKeyList(action)[bindIndex], name,
+                                                isHold);
+        case EHands::Pad:
+            return tooltip.SetGamepadInputTooltip(
+                action, InputManager::GetActionBindedGamepadBtnList(action)[bindIndex], name, isHold);
+        case EHands::KeysAndMouse:
+            return tooltip.SetInputTooltip(action, InputManager::GetActionBindedKeyList(action)[bindIndex], name,
+                                           isHold);
     }
 }
 
