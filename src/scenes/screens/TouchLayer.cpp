@@ -1,6 +1,8 @@
 #include "scenes/screens/TouchLayer.h"
 
 #include "engine/input/Input.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Kit.h"
 #include "engine/ui/TouchControls.h"
 #include "game/player/InputManager.h"
@@ -13,6 +15,11 @@ namespace {
 constexpr Vec2 kStickCorner{48, 28};
 constexpr Vec2 kPauseCorner{16, -80};
 constexpr float kHintLift = 204;
+/// The mouse turns the view 160 degrees for 1,280 pixels at the slider's middle, and a swipe across the screen is to
+/// turn a third of a circle there, on any screen.
+constexpr float kLookPixelsAcross = 1280 * 120 / 160;
+/// After a finger lifts from a hint, so that the next tap finds the same hint there.
+constexpr float kHintKeptSeconds = 0.6f;
 
 class FirstTouchWatcher : public Component {
 public:
@@ -27,7 +34,8 @@ private:
 };
 
 /// Keeps the hints above the stick, and lets them down while the stick is away, as at the counter, whose panels they
-/// would cover otherwise.
+/// would cover otherwise. The hint under a finger stays where it is, though others come and go around it, until the
+/// finger has been off it for a moment.
 class HintLift : public Component {
 public:
     Ref<Widget> hints;
@@ -35,11 +43,42 @@ public:
     Vec2 low{0};
 
 private:
-    void Update() override {
+    void LateUpdate() override {
         const bool isStickOut = stick && stick->IsActiveInHierarchy();
         const Vec2 place = low + Vec2(0, isStickOut ? kHintLift : 0);
-        if (hints->AnchoredPosition() != place) hints->SetAnchoredPosition(place);
+        FollowTouchedHint();
+        if (hints->AnchoredPosition() != place + m_Shift) hints->SetAnchoredPosition(place + m_Shift);
+        if (!m_Kept) return;
+        hints->LayOutNow();
+        const Canvas* canvas = hints->GetCanvas();
+        const Vec2 drift = m_Kept->GetWidget().ScreenRect().min - m_KeptAt;
+        if (drift == Vec2(0) || !canvas || canvas->Scale() <= 0) return;
+        m_Shift -= drift / canvas->Scale();
+        hints->SetAnchoredPosition(place + m_Shift);
     }
+
+    void FollowTouchedHint() {
+        TouchButton* touched = nullptr;
+        for (TouchButton* button : hints->GetNode().GetAllInChildren<TouchButton>()) {
+            if (button->IsPressed() && button->GetNode().IsActiveInHierarchy()) touched = button;
+        }
+        if (touched) {
+            m_KeptTime = kHintKeptSeconds;
+            if (touched == m_Kept) return;
+            m_Kept = touched;
+            m_KeptAt = touched->GetWidget().ScreenRect().min;
+            return;
+        }
+        m_KeptTime -= Time::RealDelta();
+        if (m_Kept && m_KeptTime > 0 && m_Kept->GetNode().IsActiveInHierarchy()) return;
+        m_Kept = nullptr;
+        m_Shift = Vec2(0);
+    }
+
+    Ref<TouchButton> m_Kept;
+    Vec2 m_KeptAt{0};
+    Vec2 m_Shift{0};
+    float m_KeptTime = 0;
 };
 
 WidgetGroup& AddArrow(Node& stick, std::string_view icon, Anchor side) {
@@ -59,11 +98,14 @@ void AddStick(Node& layer) {
 }
 
 // The area covers the world, so it hands a mere tap on as the click that it would have been.
-void AddLookArea(Node& layer) {
-    kit::LookArea(layer).Events().click.Add([](const PointerEvent&) {
+TouchLookArea& AddLookArea(Node& layer) {
+    TouchLookArea& area = kit::LookArea(layer);
+    area.pixelsAcross = kLookPixelsAcross;
+    area.Events().click.Add([](const PointerEvent&) {
         Input::PressVirtualKey(KeyCode::MouseLeft);
         Input::ReleaseVirtualKey(KeyCode::MouseLeft);
     });
+    return area;
 }
 
 void AddPauseButton(Node& layer) {
@@ -76,9 +118,9 @@ void AddPauseButton(Node& layer) {
 
 }  // namespace
 
-void AddTouchLayer(Widget& controls, Widget& hints) {
+TouchLookArea& AddTouchLayer(Widget& controls, Widget& hints) {
     // Fingers only, and unseen, so it is there from the start: the first touch may be a look round too.
-    AddLookArea(controls);
+    TouchLookArea& look = AddLookArea(controls);
     Widget& layer = kit::Group(controls, "TouchLayer").Hidden();
     AddStick(layer);
     AddPauseButton(layer);
@@ -94,6 +136,7 @@ void AddTouchLayer(Widget& controls, Widget& hints) {
             display->RefreshActiveTooltip();
         }
     });
+    return look;
 }
 
 }  // namespace scenes
