@@ -24,20 +24,24 @@ void TouchButton::WhenCreated() {
     PointerEvents& events = GetWidget().Events();
     events.down.Add(this, [this](const PointerEvent&) {
         if (m_Fingers++ > 0) return;
-        if (!lookThrough) return Press();
+        if (!m_LookThrough) return Press();
         m_RestTime = 0;
         m_IsLooking = m_IsHeld = false;
     });
     events.up.Add(this, [this](const PointerEvent&) {
         if (--m_Fingers == 0) Lift();
     });
-    if (!lookThrough) return;
+}
+
+void TouchButton::LookThrough(TouchLookArea& area) {
+    if (std::exchange(m_LookThrough, &area)) return;
+    PointerEvents& events = GetWidget().Events();
     events.dragsAtOnce = true;
     events.drag.Add(this, [this](const PointerEvent& event) { Follow(event); });
 }
 
 void TouchButton::Update() {
-    if (!lookThrough || m_Fingers == 0 || m_IsLooking || m_IsHeld) return;
+    if (!m_LookThrough || m_Fingers == 0 || m_IsLooking || m_IsHeld) return;
     m_RestTime += Time::RealDelta();
     if (m_RestTime < kRestSeconds) return;
     m_IsHeld = true;
@@ -45,18 +49,18 @@ void TouchButton::Update() {
 }
 
 void TouchButton::Follow(const PointerEvent& event) {
-    if (m_IsHeld || !lookThrough) return;
-    if (m_IsLooking) return lookThrough->Look(event.delta);
+    if (m_IsHeld || !m_LookThrough) return;
+    if (m_IsLooking) return m_LookThrough->Look(event.delta);
     const Canvas* canvas = GetWidget().GetCanvas();
     const float reach = kLookDistance * (canvas ? canvas->Scale() : 1);
     if (glm::distance(event.position, event.pressPosition) <= reach) return;
     m_IsLooking = true;
-    lookThrough->Look(event.position - event.pressPosition);
+    m_LookThrough->Look(event.position - event.pressPosition);
 }
 
 void TouchButton::Lift() {
     // Down and up in the same frame read as a tap.
-    if (lookThrough && !m_IsLooking && !m_IsHeld) Press();
+    if (m_LookThrough && !m_IsLooking && !m_IsHeld) Press();
     Release();
 }
 

@@ -8,9 +8,9 @@ class TouchLookArea;
 /// Holds its keys from finger down to finger up, even if it is hidden or given other keys meanwhile. It goes on the
 /// node of any widget, and makes that widget the place to press.
 ///
-/// Given a `lookThrough`, a finger that drags from the button looks round as on that area and presses nothing, so the
-/// keys wait: they go down and up again when the finger lifts without having dragged, or go down once it has rested
-/// for `kRestSeconds`, and stay down until it lifts.
+/// Told to `LookThrough` an area, a finger that drags from the button looks round as on that area and presses nothing,
+/// so the keys wait: they go down and up again when the finger lifts without having dragged, or go down once it has
+/// rested for `kRestSeconds`, and stay down until it lifts.
 class TouchButton : public Component {
 public:
     static constexpr float kRestSeconds = 0.3f;
@@ -22,8 +22,8 @@ public:
     Widget& GetWidget() const { return GetNode().GetOrAdd<Widget>(); }
 
     std::vector<KeyCode> keys;
-    /// Set before the button is created.
-    Ref<TouchLookArea> lookThrough;
+
+    void LookThrough(TouchLookArea& area);
 
 protected:
     void WhenCreated() override;
@@ -36,6 +36,7 @@ private:
     void Lift();
 
     std::vector<KeyCode> m_HeldKeys;
+    Ref<TouchLookArea> m_LookThrough;
     int m_Fingers = 0;
     float m_RestTime = 0;
     bool m_IsLooking = false;

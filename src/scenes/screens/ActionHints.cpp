@@ -131,7 +131,7 @@ InputTooltipListDisplay& BuildActionHints(Node& root) {
     AddTouchGroups(display, canvas);
     // A drag that begins on a hint turns the view as one anywhere else.
     TouchLookArea& look = AddTouchLayer(controls, corner);
-    for (TouchButton* button : canvas.GetNode().GetAllInChildren<TouchButton>()) button->lookThrough = look;
+    for (TouchButton* button : canvas.GetNode().GetAllInChildren<TouchButton>()) button->LookThrough(look);
     return display;
 }
 
