@@ -1,8 +1,6 @@
 #include "scenes/screens/TouchLayer.h"
 
 #include "engine/input/Input.h"
-#include "engine/scene/Time.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Kit.h"
 #include "engine/ui/TouchControls.h"
 #include "game/player/InputManager.h"
@@ -18,8 +16,6 @@ constexpr float kHintLift = 204;
 /// The mouse turns the view 160 degrees for 1,280 pixels at the slider's middle, and a swipe across the screen is to
 /// turn a third of a circle there, on any screen.
 constexpr float kLookPixelsAcross = 1280 * 120 / 160;
-/// After a finger lifts from a hint, so that the next tap finds the same hint there.
-constexpr float kHintKeptSeconds = 0.6f;
 
 class FirstTouchWatcher : public Component {
 public:
@@ -34,8 +30,7 @@ private:
 };
 
 /// Keeps the hints above the stick, and lets them down while the stick is away, as at the counter, whose panels they
-/// would cover otherwise. The hint under a finger stays where it is, though others come and go around it, until the
-/// finger has been off it for a moment.
+/// would cover otherwise.
 class HintLift : public Component {
 public:
     Ref<Widget> hints;
@@ -43,42 +38,11 @@ public:
     Vec2 low{0};
 
 private:
-    void LateUpdate() override {
+    void Update() override {
         const bool isStickOut = stick && stick->IsActiveInHierarchy();
         const Vec2 place = low + Vec2(0, isStickOut ? kHintLift : 0);
-        FollowTouchedHint();
-        if (hints->AnchoredPosition() != place + m_Shift) hints->SetAnchoredPosition(place + m_Shift);
-        if (!m_Kept) return;
-        hints->LayOutNow();
-        const Canvas* canvas = hints->GetCanvas();
-        const Vec2 drift = m_Kept->GetWidget().ScreenRect().min - m_KeptAt;
-        if (drift == Vec2(0) || !canvas || canvas->Scale() <= 0) return;
-        m_Shift -= drift / canvas->Scale();
-        hints->SetAnchoredPosition(place + m_Shift);
+        if (hints->AnchoredPosition() != place) hints->SetAnchoredPosition(place);
     }
-
-    void FollowTouchedHint() {
-        TouchButton* touched = nullptr;
-        for (TouchButton* button : hints->GetNode().GetAllInChildren<TouchButton>()) {
-            if (button->IsPressed() && button->GetNode().IsActiveInHierarchy()) touched = button;
-        }
-        if (touched) {
-            m_KeptTime = kHintKeptSeconds;
-            if (touched == m_Kept) return;
-            m_Kept = touched;
-            m_KeptAt = touched->GetWidget().ScreenRect().min;
-            return;
-        }
-        m_KeptTime -= Time::RealDelta();
-        if (m_Kept && m_KeptTime > 0 && m_Kept->GetNode().IsActiveInHierarchy()) return;
-        m_Kept = nullptr;
-        m_Shift = Vec2(0);
-    }
-
-    Ref<TouchButton> m_Kept;
-    Vec2 m_KeptAt{0};
-    Vec2 m_Shift{0};
-    float m_KeptTime = 0;
 };
 
 WidgetGroup& AddArrow(Node& stick, std::string_view icon, Anchor side) {

@@ -6,8 +6,7 @@ class Widget;
 namespace scenes {
 
 /// The stick, the look area and the pause button, inside `controls`. They appear once a finger has touched the screen,
-/// and the column of `hints` then moves up to make room for the stick. While a finger is on one of the hints, and for a
-/// moment after, the column keeps that hint where the finger found it. Gives the look area, for the hints to look
+/// and the column of `hints` then moves up to make room for the stick. Gives the look area, for the hints to look
 /// through.
 TouchLookArea& AddTouchLayer(Widget& controls, Widget& hints);
 
