@@ -82,8 +82,6 @@ public:
     Spot m_ExpPopupSpot, m_ExpPopupSpotAtCounter;
 
 private:
-    /// Whom the prompt for the next day speaks to.
-
     /// Amounts that wait for their turn in one popup label.
     struct PopupQueue {
         std::deque<float> amounts;
@@ -123,6 +121,7 @@ private:
     float m_TargetAlpha = 1;
     std::optional<bool> m_IsPlacedForCounter;
     bool m_IsTooltipVisible = false;
+    /// Whom the prompt for the next day speaks to.
     EHands m_GoNextDayHands = EHands::KeysAndMouse;
     RoutineHandle m_CoinSoundStop;
     PopupQueue m_AddMoneyPopupList;
