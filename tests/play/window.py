@@ -1,5 +1,6 @@
-"""The real program in a real window shows what the driver shows, walks from the street to the shop's back wall, looks
-about with the mouse however far it goes, survives a resize, and saves when it is told to end."""
+"""The real program in a real window shows what the driver shows, walks from the street to the shop's back wall, leaves
+the laptop by its close button without turning the view, looks about with the mouse however far it goes, survives a
+resize, and saves when it is told to end."""
 
 import os
 import subprocess
@@ -16,6 +17,7 @@ SAME = 0.85
 PATIENCE = 240
 TURN_STEP = 120
 TURN_PATIENCE = 20
+SETTLE = 3
 
 
 def rehearse(game):
@@ -28,12 +30,20 @@ def rehearse(game):
     x, y, width, height = next(item["rect"] for item in game("ui")["items"] if item["text"] == "Continue")
     game.continue_game()
     street = view()
-    game("key W down", "wait 10", "expect position.z > 11", "expect position.z < 12")
-    return (x + width // 2, y + height // 2), street, view()
+    game("key W down", "wait 10", "expect position.z > 11", "expect position.z < 12", "key W up")
+    wall = view()
+    game("key Tab", "until 2 uiMode == true", "wait 1.5")
+    close = centre(next(item["rect"] for item in game("ui")["items"] if item["name"] == "Close laptop"))
+    return centre((x, y, width, height)), street, wall, (view(), close)
 
 
-def wait_for(what, condition):
-    deadline = time.monotonic() + PATIENCE
+def centre(rect):
+    x, y, width, height = rect
+    return x + width // 2, y + height // 2
+
+
+def wait_for(what, condition, patience=PATIENCE):
+    deadline = time.monotonic() + patience
     while not condition():
         assert time.monotonic() < deadline, f"never saw {what}"
         time.sleep(0.3)
@@ -51,7 +61,7 @@ def keep_turning(data, xdotool):
             time.sleep(0.1)
 
 
-def play(data, button, street, wall):
+def play(data, button, street, wall, laptop):
     def xdotool(*words):
         return subprocess.run(["xdotool", *map(str, words)], check=True, capture_output=True, text=True).stdout
 
@@ -71,6 +81,14 @@ def play(data, button, street, wall):
         xdotool("keydown", "w")
         wait_for("the back wall", lambda: shows(wall))
         xdotool("keyup", "w")
+        # The pointer, free on the laptop, comes back to the middle when it is captured again, and that is no look.
+        laptop_view, close = laptop
+        xdotool("key", "Tab")
+        wait_for("the laptop", lambda: shows(laptop_view), TURN_PATIENCE)
+        xdotool("mousemove", *close, "click", 1)
+        wait_for("the laptop closed", lambda: shows(wall), TURN_PATIENCE)
+        time.sleep(SETTLE)
+        assert shows(wall), "leaving the laptop turned the view"
         wait_for("the view turn", lambda: after("mousemove_relative", 100, 0) and not shows(wall))
         keep_turning(data, xdotool)
         xdotool("windowsize", window, 800, 600)

@@ -191,6 +191,7 @@ const std::map<std::string, std::function<Json()>, std::less<>> kFields{
     {"guide", Guide},
     {"intro", Intro},
     {"gamepadMode", [] { return Json(InputManager::m_IsControllerActive); }},
+    {"hands", [] { return Json(EnumName(InputManager::GetHands())); }},
 
     // The shop.
     {"shelves", ShelvesState},

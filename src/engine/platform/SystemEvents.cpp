@@ -55,9 +55,11 @@ void HandleKey(const SDL_KeyboardEvent& event) {
     event.repeat ? InputFeed::KeyRepeat(key) : InputFeed::Key(key, event.type == SDL_KEYDOWN);
 }
 
+// Only a captured pointer looks: the way a free one went, as to a screen's last button, is no turn of the view once the
+// pointer is captured again.
 void HandleMouseMotion(const SDL_MouseMotionEvent& event) {
-    InputFeed::MouseMotion(Vec2(event.xrel, -event.yrel));
-    if (!Window::IsPointerCaptured()) InputFeed::MouseAt(Vec2(event.x, Screen::Height() - event.y));
+    if (Window::IsPointerCaptured()) return InputFeed::MouseMotion(Vec2(event.xrel, -event.yrel));
+    InputFeed::MouseAt(Vec2(event.x, Screen::Height() - event.y));
 }
 
 void HandlePadButton(const SDL_ControllerButtonEvent& event) {

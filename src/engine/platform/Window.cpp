@@ -167,7 +167,10 @@ void Present() {
 void SetPointerCaptured(bool isCaptured) {
     if (std::exchange(isPointerCaptured, isCaptured) == isCaptured || !isOnDisplay) return;
     SDL_SetRelativeMouseMode(isCaptured ? SDL_TRUE : SDL_FALSE);
-    if (!isCaptured) SDL_WarpMouseInWindow(window, Screen::Width() / 2, Screen::Height() / 2);
+    if (!isCaptured) return SDL_WarpMouseInWindow(window, Screen::Width() / 2, Screen::Height() / 2);
+    // Moves made while the pointer was free, and its way back to the middle, are no look.
+    SDL_PumpEvents();
+    SDL_FlushEvent(SDL_MOUSEMOTION);
 }
 
 bool HasFocus() { return !isOnDisplay || (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS); }

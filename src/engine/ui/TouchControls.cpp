@@ -1,6 +1,8 @@
 #include "engine/ui/TouchControls.h"
 
 #include "engine/input/Input.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Kit.h"
 #include "engine/ui/Painter.h"
 
@@ -11,6 +13,8 @@ constexpr float kKnobRadius = 0.42f;
 constexpr float kKnobTravel = 0.62f;
 
 constexpr float kDeadZone = 0.12f;
+/// In canvas units, as on the look area: a finger that goes farther from where it came down looks round.
+constexpr float kLookDistance = 4;
 constexpr float kStickSize = 176;
 constexpr float kStickMargin = 56;
 
@@ -19,11 +23,45 @@ constexpr float kStickMargin = 56;
 void TouchButton::WhenCreated() {
     PointerEvents& events = GetWidget().Events();
     events.down.Add(this, [this](const PointerEvent&) {
-        if (m_Fingers++ == 0) Press();
+        if (m_Fingers++ > 0) return;
+        if (!m_LookThrough) return Press();
+        m_RestTime = 0;
+        m_IsLooking = m_IsHeld = false;
     });
     events.up.Add(this, [this](const PointerEvent&) {
-        if (--m_Fingers == 0) Release();
+        if (--m_Fingers == 0) Lift();
     });
+}
+
+void TouchButton::LookThrough(TouchLookArea& area) {
+    if (std::exchange(m_LookThrough, &area)) return;
+    PointerEvents& events = GetWidget().Events();
+    events.dragsAtOnce = true;
+    events.drag.Add(this, [this](const PointerEvent& event) { Follow(event); });
+}
+
+void TouchButton::Update() {
+    if (!m_LookThrough || m_Fingers == 0 || m_IsLooking || m_IsHeld) return;
+    m_RestTime += Time::RealDelta();
+    if (m_RestTime < kRestSeconds) return;
+    m_IsHeld = true;
+    Press();
+}
+
+void TouchButton::Follow(const PointerEvent& event) {
+    if (m_IsHeld || !m_LookThrough) return;
+    if (m_IsLooking) return m_LookThrough->Look(event.delta);
+    const Canvas* canvas = GetWidget().GetCanvas();
+    const float reach = kLookDistance * (canvas ? canvas->Scale() : 1);
+    if (glm::distance(event.position, event.pressPosition) <= reach) return;
+    m_IsLooking = true;
+    m_LookThrough->Look(event.position - event.pressPosition);
+}
+
+void TouchButton::Lift() {
+    // Down and up in the same frame read as a tap.
+    if (m_LookThrough && !m_IsLooking && !m_IsHeld) Press();
+    Release();
 }
 
 void TouchButton::Press() {
@@ -75,9 +113,12 @@ void TouchStick::Paint(Painter& painter) {
 TouchLookArea::TouchLookArea() {
     PointerEvents& events = Events();
     events.dragsAtOnce = events.isForFingersOnly = true;
-    events.drag.Add([this](const PointerEvent& event) {
-        if (const Canvas* canvas = GetCanvas()) Input::AddVirtualLook(event.delta / canvas->Scale() * sensitivity);
-    });
+    events.drag.Add([this](const PointerEvent& event) { Look(event.delta); });
+}
+
+void TouchLookArea::Look(Vec2 pixels) const {
+    const float width = ScreenRect().Size().x;
+    if (width > 0) Input::AddVirtualLook(pixels / width * pixelsAcross);
 }
 
 TouchButton& kit::TouchKey(Node& parent, std::string_view icon, KeyCode key, float size) {

@@ -3,26 +3,44 @@
 #include "engine/input/KeyCode.h"
 #include "engine/ui/Widget.h"
 
+class TouchLookArea;
+
 /// Holds its keys from finger down to finger up, even if it is hidden or given other keys meanwhile. It goes on the
 /// node of any widget, and makes that widget the place to press.
+///
+/// Told to `LookThrough` an area, a finger that drags from the button looks round as on that area and presses nothing,
+/// so the keys wait: they go down and up again when the finger lifts without having dragged, or go down once it has
+/// rested for `kRestSeconds`, and stay down until it lifts.
 class TouchButton : public Component {
 public:
+    static constexpr float kRestSeconds = 0.3f;
+
     ~TouchButton() override { Release(); }
 
+    /// A finger is on it, whether or not its keys are down yet.
     bool IsPressed() const { return m_Fingers > 0; }
     Widget& GetWidget() const { return GetNode().GetOrAdd<Widget>(); }
 
     std::vector<KeyCode> keys;
 
+    void LookThrough(TouchLookArea& area);
+
 protected:
     void WhenCreated() override;
+    void Update() override;
 
 private:
     void Press();
     void Release();
+    void Follow(const PointerEvent& event);
+    void Lift();
 
     std::vector<KeyCode> m_HeldKeys;
+    Ref<TouchLookArea> m_LookThrough;
     int m_Fingers = 0;
+    float m_RestTime = 0;
+    bool m_IsLooking = false;
+    bool m_IsHeld = false;
 };
 
 /// Feeds the axes "Horizontal" and "Vertical".
@@ -45,13 +63,17 @@ private:
     Vec2 m_Deflection{0};
 };
 
-/// Unseen. A finger that is dragged across it feeds the axes "Mouse X" and "Mouse Y".
+/// Unseen. A finger that is dragged across it feeds the axes "Mouse X" and "Mouse Y", by the share of the area's width
+/// that it goes, so that a swipe across turns the view as far on every screen.
 class TouchLookArea : public Chainable<TouchLookArea> {
 public:
     TouchLookArea();
 
-    /// Mouse pixels for each canvas unit.
-    float sensitivity = 1;
+    /// Looks by a finger's move of so many window pixels, on the area or from a button over it.
+    void Look(Vec2 pixels) const;
+
+    /// Mouse pixels for a drag across the whole width.
+    float pixelsAcross = 1280;
 };
 
 namespace kit {

@@ -100,7 +100,8 @@ void GameUIScreen::Update() {
     if (const LightManager* clock = LightManager::Find()) m_TimeText->SetText(clock->m_TimeString);
     m_CanvasGrp->opacity = MoveTowards(m_CanvasGrp->opacity, m_TargetAlpha, kFadeSpeed * Time::Delta());
     // The first touch makes no event.
-    if (m_PressEnterGoNextDayIndicator->IsActive() && CurrentDevice() != m_GoNextDayDevice) UpdateGoNextDayText();
+    if (m_PressEnterGoNextDayIndicator->IsActive() && InputManager::GetHands() != m_GoNextDayHands)
+        UpdateGoNextDayText();
 }
 
 void GameUIScreen::PlaceForTheView() {
@@ -204,20 +205,15 @@ void GameUIScreen::SetGameUIVisible(bool isVisible) {
     if (Find()) Find()->m_TargetAlpha = isVisible ? 1 : 0;
 }
 
-GameUIScreen::Device GameUIScreen::CurrentDevice() {
-    if (InputManager::m_IsControllerActive) return Device::Pad;
-    return InputManager::IsTouchMode() ? Device::Finger : Device::Keys;
-}
-
 // A finger taps the prompt itself; a pad's button is shown as the hints show it, in the middle of the words.
 void GameUIScreen::UpdateGoNextDayText() {
     GameUIScreen* hud = Find();
     if (!hud) return;
-    hud->m_GoNextDayDevice = CurrentDevice();
-    if (hud->m_GoNextDayDevice == Device::Finger) return hud->WriteGoNextDay(Tr("Tap here to start next day"), {}, {});
+    hud->m_GoNextDayHands = InputManager::GetHands();
+    if (hud->m_GoNextDayHands == EHands::Touch) return hud->WriteGoNextDay(Tr("Tap here to start next day"), {}, {});
 
     const auto buttons = InputManager::GetActionBindedGamepadBtnList(EGameAction::GoNextDay);
-    const Sprite picture = hud->m_GoNextDayDevice == Device::Pad && !buttons.empty()
+    const Sprite picture = hud->m_GoNextDayHands == EHands::Pad && !buttons.empty()
                                ? InputManager::GetGamepadButtonPicture(buttons.front())
                                : Sprite();
     if (picture) {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/UiFwd.h"
 #include "game/frame/CSingleton.h"
+#include "game/player/EHands.h"
 
 #include <deque>
 #include <optional>
@@ -81,9 +82,6 @@ public:
     Spot m_ExpPopupSpot, m_ExpPopupSpotAtCounter;
 
 private:
-    /// Whom the prompt for the next day speaks to.
-    enum class Device { Keys, Pad, Finger };
-
     /// Amounts that wait for their turn in one popup label.
     struct PopupQueue {
         std::deque<float> amounts;
@@ -111,7 +109,6 @@ private:
     void OnLanguageChanged(const CEventPlayer_OnLanguageChanged&);
     void OnMoneyCurrencyUpdated(const CEventPlayer_OnMoneyCurrencyUpdated&) { WriteMoney(); }
 
-    static Device CurrentDevice();
     void WriteGoNextDay(const std::string& before, const Sprite& picture, const std::string& after);
     void WriteMoney();
     void WriteDay();
@@ -124,7 +121,8 @@ private:
     float m_TargetAlpha = 1;
     std::optional<bool> m_IsPlacedForCounter;
     bool m_IsTooltipVisible = false;
-    Device m_GoNextDayDevice = Device::Keys;
+    /// Whom the prompt for the next day speaks to.
+    EHands m_GoNextDayHands = EHands::KeysAndMouse;
     RoutineHandle m_CoinSoundStop;
     PopupQueue m_AddMoneyPopupList;
     PopupQueue m_AddShopExpPopupList;

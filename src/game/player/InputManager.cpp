@@ -103,7 +103,10 @@ void InputManager::DetectMode() {
     }
 }
 
-bool InputManager::IsTouchMode() { return Input::HasBeenTouched() && !m_IsControllerActive; }
+EHands InputManager::GetHands() {
+    if (m_IsControllerActive) return EHands::Pad;
+    return Input::HasBeenTouched() ? EHands::Touch : EHands::KeysAndMouse;
+}
 
 void InputManager::SetGamepadControllerActive(bool isActive) {
     if (isActive == m_IsControllerActive) return;

@@ -3,6 +3,7 @@
 #include "game/frame/CSingleton.h"
 #include "game/persistence/Keybinds.h"
 #include "game/player/EGameAction.h"
+#include "game/player/EHands.h"
 
 #include <string>
 #include <vector>
@@ -81,10 +82,12 @@ public:
 
     static void SetIsControllerDisabledSetting(bool isDisabled);
     static void SetGamepadControllerActive(bool isActive);
+    /// The one answer to which hands play; every screen and hint that differs by them asks here.
+    static EHands GetHands();
     /// A finger has touched the screen and the pad is not in use: what is on the screen is pressed by hand.
-    static bool IsTouchMode();
+    static bool IsTouchMode() { return GetHands() == EHands::Touch; }
     /// Neither a pad nor a finger: the mouse points and clicks, and a keyboard is at hand.
-    static bool IsKeysAndMouseMode() { return !m_IsControllerActive && !IsTouchMode(); }
+    static bool IsKeysAndMouseMode() { return GetHands() == EHands::KeysAndMouse; }
     static void Init();
     static void OnLevelFinishedLoading() { Init(); }
     static void SetSliderActive(bool isActive);

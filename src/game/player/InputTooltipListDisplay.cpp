@@ -3,6 +3,8 @@
 #include "engine/core/Lists.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Locale.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/TouchControls.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetGroup.h"
 #include "game/ads/AdsManager.h"
@@ -23,6 +25,8 @@ namespace {
 
 constexpr float kControlsFadeSeconds = 0.3f;
 constexpr float kBoxButtonSpacing = 50;
+/// After the finger lifts from a hint, so that the next tap finds the same hint there.
+constexpr float kHintKeptSeconds = 0.6f;
 
 /// The pad's pointer at a counter is steered by the right stick, which no bind names.
 constexpr EGameAction kPadPointer = PadPointer::kHintAction;
@@ -30,24 +34,29 @@ constexpr EGameAction kPadPointer = PadPointer::kHintAction;
 // Once a finger has touched the screen, hints are buttons that show the action alone.
 
 int CountBinds(EGameAction action) {
-    if (action == kPadPointer) return InputManager::m_IsControllerActive ? 1 : 0;
-    if (InputManager::m_IsControllerActive) return Count(InputManager::GetActionBindedGamepadBtnList(action));
+    const EHands hands = InputManager::GetHands();
+    if (action == kPadPointer) return hands == EHands::Pad ? 1 : 0;
+    if (hands == EHands::Pad) return Count(InputManager::GetActionBindedGamepadBtnList(action));
     const int keys = Count(InputManager::GetActionBindedKeyList(action));
-    return InputManager::IsTouchMode() ? std::min(keys, 1) : keys;
+    return hands == EHands::Touch ? std::min(keys, 1) : keys;
 }
 
 void WriteBind(InputTooltipUI& tooltip, EGameAction action, int bindIndex, bool isHold) {
     const std::string name = InputManager::GetActionName(action);
     if (action == kPadPointer) {
-        tooltip.SetGamepadPictureTooltip(action, InventoryBase::Texts().m_PadPointerSprite.Get(),
-                                         Tr("Move the pointer"));
-    } else if (InputManager::IsTouchMode()) {
-        tooltip.SetTouchInputTooltip(action, InputManager::GetActionBindedKeyList(action)[bindIndex], name, isHold);
-    } else if (InputManager::m_IsControllerActive) {
-        tooltip.SetGamepadInputTooltip(action, InputManager::GetActionBindedGamepadBtnList(action)[bindIndex], name,
-                                       isHold);
-    } else {
-        tooltip.SetInputTooltip(action, InputManager::GetActionBindedKeyList(action)[bindIndex], name, isHold);
+        return tooltip.SetGamepadPictureTooltip(action, InventoryBase::Texts().m_PadPointerSprite.Get(),
+                                                Tr("Move the pointer"));
+    }
+    switch (InputManager::GetHands()) {
+        case EHands::Touch:
+            return tooltip.SetTouchInputTooltip(action, InputManager::GetActionBindedKeyList(action)[bindIndex], name,
+                                                isHold);
+        case EHands::Pad:
+            return tooltip.SetGamepadInputTooltip(
+                action, InputManager::GetActionBindedGamepadBtnList(action)[bindIndex], name, isHold);
+        case EHands::KeysAndMouse:
+            return tooltip.SetInputTooltip(action, InputManager::GetActionBindedKeyList(action)[bindIndex], name,
+                                           isHold);
     }
 }
 
@@ -67,6 +76,32 @@ void InputTooltipListDisplay::WhenDisabled() {
 
 void InputTooltipListDisplay::Update() {
     if (m_HintCorner) m_HintCorner->SetActive(!PauseScreen::IsShown() && !EndOfDayReportScreen::IsActive());
+    KeepTouchedHint();
+}
+
+// The column stands on its lowest hint, so a hint keeps its place while those below it stay.
+void InputTooltipListDisplay::KeepTouchedHint() {
+    const auto touched = std::ranges::find_if(m_ActiveHintList, [](const ActiveHint& hint) {
+        return hint.tooltip->touchBtn && hint.tooltip->touchBtn->IsPressed();
+    });
+    if (touched != m_ActiveHintList.end()) {
+        m_Kept.seconds = kHintKeptSeconds;
+        if (m_Kept.tooltip == touched->tooltip) return;
+        m_Kept.tooltip = touched->tooltip;
+        m_Kept.below.clear();
+        for (const ActiveHint& hint : m_ActiveHintList) {
+            const int place = hint.tooltip->GetNode().SiblingIndex();
+            if (place > touched->tooltip->GetNode().SiblingIndex()) m_Kept.below.push_back(hint);
+        }
+        std::ranges::sort(m_Kept.below, {},
+                          [](const ActiveHint& hint) { return hint.tooltip->GetNode().SiblingIndex(); });
+        return;
+    }
+    if (!m_Kept.tooltip) return;
+    m_Kept.seconds -= Time::RealDelta();
+    if (m_Kept.seconds > 0 && m_Kept.tooltip->IsActive()) return;
+    m_Kept = {};
+    LineUp();
 }
 
 void InputTooltipListDisplay::Init() {
@@ -155,6 +190,23 @@ void InputTooltipListDisplay::LineUp() {
     if (!InputManager::m_IsControllerActive) {
         std::ranges::stable_sort(order, {},
                                  [](const ActiveHint& hint) { return InputManager::GetActionIndex(hint.action); });
+    }
+    if (m_Kept.tooltip) {
+        const auto isSame = [](const ActiveHint& a, const ActiveHint& b) {
+            return a.tooltip == b.tooltip && a.action == b.action;
+        };
+        const auto isKeptOrBelow = [&](const ActiveHint& hint) {
+            return hint.tooltip == m_Kept.tooltip ||
+                   std::ranges::any_of(m_Kept.below, [&](const ActiveHint& below) { return isSame(hint, below); });
+        };
+        std::erase_if(order, isKeptOrBelow);
+        for (const ActiveHint& hint : m_ActiveHintList) {
+            if (hint.tooltip == m_Kept.tooltip) order.push_back(hint);
+        }
+        for (const ActiveHint& below : m_Kept.below) {
+            if (std::ranges::any_of(m_ActiveHintList, [&](const ActiveHint& hint) { return isSame(hint, below); }))
+                order.push_back(below);
+        }
     }
     for (int i = 0; i < Count(order); ++i) order[i].tooltip->GetNode().SetSiblingIndex(i);
 }

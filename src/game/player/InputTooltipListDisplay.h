@@ -63,6 +63,13 @@ private:
         bool isHold;
         bool singleKeyOnly;
     };
+    /// The hint under a finger, and those that stood below it then. While it is kept, new hints line up above it, so
+    /// that it stays where the finger found it.
+    struct KeptHint {
+        Ref<InputTooltipUI> tooltip;
+        std::vector<ActiveHint> below;
+        float seconds = 0;
+    };
 
     void WhenCreated() override { ClearTooltip(); }
     void Update() override;
@@ -77,8 +84,10 @@ private:
     void ShowTouchGroups(EGameState state);
     void SetStandingHintsShown(bool isShown);
     void LineUp();
+    void KeepTouchedHint();
     Routine AnnounceAdvert();
 
     std::vector<ActiveHint> m_ActiveHintList;
+    KeptHint m_Kept;
     Tween m_ControlsFade;
 };

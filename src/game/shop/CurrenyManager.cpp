@@ -29,9 +29,9 @@ void CurrenyManager::HidePanelsOf(const InteractableCashierCounter* counter) {
 void CurrenyManager::ShowWantedPanels() {
     // One made on demand, in a scene without the panels, has none to show.
     if (!CurrencyChangePanel || !CreditcardPanel) return;
-    const bool isTouch = InputManager::IsTouchMode();
-    CurrencyChangePanel->SetActive(IsChangePanelOpen() && (isTouch || InputManager::m_IsControllerActive));
-    CreditcardPanel->SetActive(IsCardPanelOpen() && isTouch);
+    const EHands hands = InputManager::GetHands();
+    CurrencyChangePanel->SetActive(IsChangePanelOpen() && hands != EHands::KeysAndMouse);
+    CreditcardPanel->SetActive(IsCardPanelOpen() && hands == EHands::Touch);
 }
 
 void CurrenyManager::BtnClickSound() { SoundManager::PlayAudio("SFX_CheckoutCardPress", 0.2f); }

@@ -129,7 +129,9 @@ InputTooltipListDisplay& BuildActionHints(Node& root) {
     display.m_AlbumTooltipUI->SetActive(false);
 
     AddTouchGroups(display, canvas);
-    AddTouchLayer(controls, corner);
+    // A drag that begins on a hint turns the view as one anywhere else.
+    TouchLookArea& look = AddTouchLayer(controls, corner);
+    for (TouchButton* button : canvas.GetNode().GetAllInChildren<TouchButton>()) button->LookThrough(look);
     return display;
 }
 

@@ -13,6 +13,9 @@ namespace {
 constexpr Vec2 kStickCorner{48, 28};
 constexpr Vec2 kPauseCorner{16, -80};
 constexpr float kHintLift = 204;
+/// The mouse turns the view 160 degrees for 1,280 pixels at the slider's middle, and a swipe across the screen is to
+/// turn a third of a circle there, on any screen.
+constexpr float kLookPixelsAcross = 1280 * 120 / 160;
 
 class FirstTouchWatcher : public Component {
 public:
@@ -59,11 +62,14 @@ void AddStick(Node& layer) {
 }
 
 // The area covers the world, so it hands a mere tap on as the click that it would have been.
-void AddLookArea(Node& layer) {
-    kit::LookArea(layer).Events().click.Add([](const PointerEvent&) {
+TouchLookArea& AddLookArea(Node& layer) {
+    TouchLookArea& area = kit::LookArea(layer);
+    area.pixelsAcross = kLookPixelsAcross;
+    area.Events().click.Add([](const PointerEvent&) {
         Input::PressVirtualKey(KeyCode::MouseLeft);
         Input::ReleaseVirtualKey(KeyCode::MouseLeft);
     });
+    return area;
 }
 
 void AddPauseButton(Node& layer) {
@@ -76,9 +82,9 @@ void AddPauseButton(Node& layer) {
 
 }  // namespace
 
-void AddTouchLayer(Widget& controls, Widget& hints) {
+TouchLookArea& AddTouchLayer(Widget& controls, Widget& hints) {
     // Fingers only, and unseen, so it is there from the start: the first touch may be a look round too.
-    AddLookArea(controls);
+    TouchLookArea& look = AddLookArea(controls);
     Widget& layer = kit::Group(controls, "TouchLayer").Hidden();
     AddStick(layer);
     AddPauseButton(layer);
@@ -94,6 +100,7 @@ void AddTouchLayer(Widget& controls, Widget& hints) {
             display->RefreshActiveTooltip();
         }
     });
+    return look;
 }
 
 }  // namespace scenes

@@ -1,7 +1,6 @@
 // The guided steps, and the callers that notice when each is done.
 
 #include "engine/core/Lists.h"
-#include "engine/input/Input.h"
 #include "engine/platform/Locale.h"
 #include "engine/ui/Kit.h"
 #include "game/cards/CardShelf.h"
@@ -48,8 +47,8 @@ std::function<std::string()> Say(const char* term) {
 
 std::string HowToWalk() {
     using enum EGameAction;
-    if (InputManager::m_IsControllerActive) return Tr("Walk with the left stick, look with the right");
-    if (Input::HasBeenTouched()) return Tr("Walk with the stick, drag to look round");
+    if (InputManager::GetHands() == EHands::Pad) return Tr("Walk with the left stick, look with the right");
+    if (InputManager::GetHands() == EHands::Touch) return Tr("Walk with the stick, drag to look round");
     std::string keys;
     for (const EGameAction action : {MoveForward, MoveLeft, MoveBackward, MoveRight}) {
         const std::vector<KeyCode> bound = InputManager::GetActionBindedKeyList(action);

@@ -320,6 +320,72 @@ TEST_F(WidgetTest, AFingerThatMovedTheLookIsNoTapThoughItMayWaverOnAButton) {
     }
 }
 
+TEST_F(WidgetTest, AButtonOverTheLookPressesOnATapOrARestAndLooksWhenDraggedFrom) {
+    struct Case {
+        const char* what;
+        float pixels, seconds;
+        int presses;
+        bool isHeldBeforeLift, looks;
+    };
+    const Case cases[] = {
+        {"a tap", 0, 0.05f, 1, false, false},
+        {"a waver", 3, 0.05f, 1, false, false},
+        {"a rest", 0, 0.5f, 1, true, false},
+        {"a drag", 40, 0.05f, 0, false, true},
+        {"a drag after a rest", 40, 0.5f, 1, true, false},
+    };
+    TouchLookArea& look = kit::LookArea(m_Canvas);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TouchButton& button = kit::TouchKey(m_Canvas, "hand", KeyCode::E);
+        button.LookThrough(look);
+        Step();
+        int presses = 0;
+        float looked = 0;
+        const auto watch = [&] {
+            presses += Input::KeyDown(KeyCode::E);
+            looked += Input::RawAxis("Mouse X");
+        };
+        const Vec2 at = CenterOf(button.GetWidget());
+        InputFeed::FingerDown(1, at);
+        Step();
+        for (float time = 0; time < c.seconds; time += kFrame) Step(), watch();
+        InputFeed::FingerMove(1, at + Vec2(c.pixels, 0));
+        Step();
+        watch();
+        EXPECT_EQ(Input::KeyHeld(KeyCode::E), c.isHeldBeforeLift);
+        InputFeed::FingerUp(1, at + Vec2(c.pixels, 0));
+        Step();
+        watch();
+        Step();
+        EXPECT_FALSE(Input::KeyHeld(KeyCode::E));
+        EXPECT_EQ(presses, c.presses);
+        EXPECT_EQ(looked > 0, c.looks);
+        button.GetNode().Destroy();
+        Step();
+    }
+}
+
+TEST_F(WidgetTest, ASwipeAcrossTheLookAreaLooksAsFarOnEveryScreen) {
+    TouchLookArea& look = kit::LookArea(m_Canvas);
+    look.pixelsAcross = 1000;
+    for (const Vec2i& screen : {Vec2i(1280, 720), Vec2i(1024, 768), Vec2i(2400, 1080)}) {
+        Screen::SetSize(screen);
+        Step();
+        float looked = 0;
+        InputFeed::FingerDown(1, {0.1f * screen.x, 300});
+        Step();
+        for (int step = 1; step <= 8; ++step) {
+            InputFeed::FingerMove(1, {(0.1f + 0.1f * step) * screen.x, 300});
+            Step();
+            looked += Input::RawAxis("Mouse X");
+        }
+        InputFeed::FingerUp(1, {0.9f * screen.x, 300});
+        Step();
+        EXPECT_NEAR(looked, 0.8f * 1000 * 0.05f, 0.01f) << screen.x << "x" << screen.y;
+    }
+}
+
 TEST_F(WidgetTest, ADestroyedTouchButtonLetsGoOfItsKey) {
     Widget& key = kit::TouchKey(m_Canvas, "hand", KeyCode::E).GetWidget();
     InputFeed::FingerDown(1, CenterOf(key));

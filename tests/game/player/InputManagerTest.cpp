@@ -58,6 +58,40 @@ TEST_F(InputManagerTest, TheModeFollowsWhatWasLastUsedUnlessThePadIsDisabled) {
     EXPECT_FALSE(InputManager::m_IsControllerActive);
 }
 
+TEST_F(InputManagerTest, OneAnswerTellsWhichHandsPlay) {
+    struct Case {
+        const char* what;
+        bool isPadPlugged, isTouched, isKeyUsedLast;
+        EHands hands;
+    };
+    const Case cases[] = {
+        {"nothing yet", false, false, false, EHands::KeysAndMouse},
+        {"a finger", false, true, false, EHands::Touch},
+        {"a pad", true, false, false, EHands::Pad},
+        {"a pad after a finger", true, true, false, EHands::Pad},
+        {"the keys beside a pad", true, false, true, EHands::KeysAndMouse},
+        {"the keys beside a pad after a finger", true, true, true, EHands::Touch},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        InputFeed::Reset();
+        Restart();
+        if (test.isTouched) {
+            InputFeed::FingerDown(1, {300, 300});
+            InputFeed::FingerUp(1, {300, 300});
+            Step();
+        }
+        if (test.isPadPlugged) InputFeed::PadCount(1);
+        Step();
+        if (test.isKeyUsedLast) InputFeed::Key(KeyCode::W, true);
+        Step();
+        EXPECT_EQ(InputManager::GetHands(), test.hands);
+        EXPECT_EQ(InputManager::IsTouchMode(), test.hands == EHands::Touch);
+        EXPECT_EQ(InputManager::IsKeysAndMouseMode(), test.hands == EHands::KeysAndMouse);
+        EXPECT_EQ(InputManager::m_IsControllerActive, test.hands == EHands::Pad);
+    }
+}
+
 TEST_F(InputManagerTest, APadButtonHeldInKeyboardModeAnswersNoHoldQuery) {
     InputFeed::PadCount(1);
     InputFeed::Key(KeyCode::W, true);
