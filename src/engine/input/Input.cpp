@@ -233,7 +233,10 @@ void KeyRepeat(KeyCode key) {
 
 void Text(std::string_view text) {
     state.next.text += text;
-    state.next.keystrokes.push_back({KeyCode::None, std::string(text)});
+    // Text that comes in pieces stays one, so that a character split between two of them is whole again.
+    std::vector<Keystroke>& keystrokes = state.next.keystrokes;
+    if (keystrokes.empty() || keystrokes.back().key != KeyCode::None) keystrokes.push_back({KeyCode::None, {}});
+    keystrokes.back().text += text;
 }
 void MouseAt(Vec2 position) { state.pointer = position; }
 void MouseMotion(Vec2 pixels) { state.next.mouseMotion += pixels; }

@@ -44,7 +44,7 @@ bool MouseHeld(int button);
 /// UTF-8 text that was typed this frame.
 const std::string& TypedText();
 /// This frame's keys and text in the order in which they came, so that quick typing keeps its order; a key pressed
-/// twice, or repeated, comes each time.
+/// twice, or repeated, comes each time, and text that came in pieces with no key between them comes as one.
 const std::vector<Keystroke>& Keystrokes();
 
 /// Of the mouse or the latest finger, in window pixels from the bottom left.

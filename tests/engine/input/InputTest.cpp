@@ -38,14 +38,15 @@ TEST_F(Inputs, KeysAndTextOfOneFrameKeepTheirOrder) {
     InputFeed::KeyRepeat(KeyCode::Digit8);
     InputFeed::Key(KeyCode::Period, true);
     InputFeed::Key(KeyCode(99999), true);
-    InputFeed::Text("é");
+    InputFeed::Text("\xC3");
+    InputFeed::Text("\xA9!");
     Step();
     std::string spelt;
     for (const Keystroke& keystroke : Input::Keystrokes()) {
         spelt +=
             keystroke.key == KeyCode::None ? "'" + keystroke.text + "' " : std::string(EnumName(keystroke.key)) + " ";
     }
-    EXPECT_EQ(spelt, "Digit8 '8' Period Digit8 Digit8 'é' ");
+    EXPECT_EQ(spelt, "Digit8 '8' Period Digit8 Digit8 'é!' ");
     Step();
     EXPECT_TRUE(Input::Keystrokes().empty());
 }
