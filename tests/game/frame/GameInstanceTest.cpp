@@ -48,8 +48,7 @@ TEST_F(GameInstanceTest, RoundingTiesToEvenAndSurvivesLargeAmounts) {
 }
 
 TEST_F(GameInstanceTest, AFigureRoundedToTheShownCentShowsExactlyAndAddsUp) {
-    // A cost of the late game: 32 of it show as 70.97, and four boxes of that as 283.89 unless the box is rounded
-    // first.
+    // A cost of a late game, in fractions of a cent: 32 of it came to 70.97 beside a unit price shown as 2.22.
     constexpr float kCost = 2.2179009f;
     const struct {
         EMoneyCurrencyType currency;
