@@ -19,10 +19,12 @@ constexpr int kPadButtonCount = int(PadButton::DpadRight) + 1;
 struct Switch {
     bool down = false, up = false, held = false;
 
-    void Set(bool isPressed) {
-        if (isPressed == m_IsPressed) return;
+    /// Whether it changed.
+    bool Set(bool isPressed) {
+        if (isPressed == m_IsPressed) return false;
         m_IsPressed = isPressed;
         (isPressed ? m_WentDown : m_WentUp) = true;
+        return true;
     }
 
     void Latch() {
@@ -39,6 +41,7 @@ private:
 struct Accumulated {
     std::string text;
     std::vector<KeyCode> repeats;
+    std::vector<Keystroke> keystrokes;
     Vec2 mouseMotion;
     float wheel = 0;
 };
@@ -139,6 +142,7 @@ bool MouseDown(int button) { return MouseButton(button).down; }
 bool MouseUp(int button) { return MouseButton(button).up; }
 bool MouseHeld(int button) { return MouseButton(button).held; }
 const std::string& TypedText() { return state.now.text; }
+const std::vector<Keystroke>& Keystrokes() { return state.now.keystrokes; }
 
 Vec2 PointerPosition() { return state.pointer; }
 void SetPointerPosition(Vec2 position) { state.pointer = position; }
@@ -218,11 +222,22 @@ void SettleFrame() {
 namespace InputFeed {
 
 void Key(KeyCode key, bool isDown) {
-    if (IsKnown(key)) state.keys[int(key)].Set(isDown);
+    if (!IsKnown(key)) return;
+    if (state.keys[int(key)].Set(isDown) && isDown) state.next.keystrokes.push_back({key, {}});
 }
 
-void KeyRepeat(KeyCode key) { state.next.repeats.push_back(key); }
-void Text(std::string_view text) { state.next.text += text; }
+void KeyRepeat(KeyCode key) {
+    state.next.repeats.push_back(key);
+    if (IsKnown(key)) state.next.keystrokes.push_back({key, {}});
+}
+
+void Text(std::string_view text) {
+    state.next.text += text;
+    // Text that comes in pieces stays one, so that a character split between two of them is whole again.
+    std::vector<Keystroke>& keystrokes = state.next.keystrokes;
+    if (keystrokes.empty() || keystrokes.back().key != KeyCode::None) keystrokes.push_back({KeyCode::None, {}});
+    keystrokes.back().text += text;
+}
 void MouseAt(Vec2 position) { state.pointer = position; }
 void MouseMotion(Vec2 pixels) { state.next.mouseMotion += pixels; }
 void Wheel(float notches) { state.next.wheel += notches; }

@@ -21,6 +21,12 @@ struct Touch {
     bool isClaimed = false;
 };
 
+/// A key that went down or repeated, with no text; or text that was typed, with the key `None`.
+struct Keystroke {
+    KeyCode key = KeyCode::None;
+    std::string text;
+};
+
 /// Keys, mouse, gamepad and touch. Every answer is stable for the whole frame and is not consumed by reading; a tap
 /// shorter than a frame is both down and up.
 namespace Input {
@@ -37,6 +43,9 @@ bool MouseUp(int button);
 bool MouseHeld(int button);
 /// UTF-8 text that was typed this frame.
 const std::string& TypedText();
+/// This frame's keys and text in the order in which they came, so that quick typing keeps its order; a key pressed
+/// twice, or repeated, comes each time, and text that came in pieces with no key between them comes as one.
+const std::vector<Keystroke>& Keystrokes();
 
 /// Of the mouse or the latest finger, in window pixels from the bottom left.
 Vec2 PointerPosition();

@@ -90,16 +90,7 @@ void TextField::EndEditing() {
 
 void TextField::ReadKeyboard() {
     const std::u32string before = m_Text;
-    Type(DecodeUtf8(Input::TypedText()));
-    if (Input::KeyTyped(KeyCode::Backspace)) Erase(true);
-    if (Input::KeyTyped(KeyCode::Delete)) Erase(false);
-    if (Input::KeyTyped(KeyCode::Left)) MoveCaret(m_IsAllSelected || m_Caret == 0 ? 0 : m_Caret - 1);
-    if (Input::KeyTyped(KeyCode::Right)) MoveCaret(m_Caret + 1);
-    if (Input::KeyDown(KeyCode::Home)) MoveCaret(0);
-    if (Input::KeyDown(KeyCode::End)) MoveCaret(m_Text.size());
-    if (Input::KeyDown(KeyCode::A) && (Input::KeyHeld(KeyCode::LeftControl) || Input::KeyHeld(KeyCode::RightControl))) {
-        m_IsAllSelected = true;
-    }
+    for (const Keystroke& keystroke : Input::Keystrokes()) Edit(keystroke);
 
     const bool cancels = Input::KeyDown(KeyCode::Escape);
     const bool submits = Input::KeyDown(KeyCode::Return) || Input::KeyDown(KeyCode::KeypadEnter);
@@ -118,6 +109,22 @@ bool TextField::Accepts(char32_t character) const {
     // Both separators stay as typed: whichever comes last is the decimal point, the others group thousands.
     if (character == '.' || character == ',') return m_Content == Content::Decimal;
     return character >= '0' && character <= '9';
+}
+
+void TextField::Edit(const Keystroke& keystroke) {
+    switch (keystroke.key) {
+        case KeyCode::None: return Type(DecodeUtf8(keystroke.text));
+        case KeyCode::Backspace: return Erase(true);
+        case KeyCode::Delete: return Erase(false);
+        case KeyCode::Left: return MoveCaret(m_IsAllSelected || m_Caret == 0 ? 0 : m_Caret - 1);
+        case KeyCode::Right: return MoveCaret(m_Caret + 1);
+        case KeyCode::Home: return MoveCaret(0);
+        case KeyCode::End: return MoveCaret(m_Text.size());
+        case KeyCode::A:
+            if (Input::KeyHeld(KeyCode::LeftControl) || Input::KeyHeld(KeyCode::RightControl)) m_IsAllSelected = true;
+            return;
+        default: return;
+    }
 }
 
 void TextField::Type(std::u32string_view typed) {

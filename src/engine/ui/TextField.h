@@ -2,6 +2,8 @@
 
 #include "engine/ui/Control.h"
 
+struct Keystroke;
+
 /// One line that the player types, shown literally. Editing starts with all of it selected.
 class TextField : public Chainable<TextField, Control> {
 public:
@@ -48,6 +50,8 @@ protected:
 
 private:
     bool Accepts(char32_t character) const;
+    /// One key or text, in the order in which they were typed.
+    void Edit(const Keystroke& keystroke);
     void Type(std::u32string_view typed);
     void Erase(bool backwards);
     void MoveCaret(size_t to);

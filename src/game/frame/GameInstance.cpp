@@ -96,6 +96,12 @@ float GameInstance::RoundMoney(float amount, float divisor) {
 
 float GameInstance::RoundToCurrencyUnit(float amount) { return RoundMoney(amount, GetCurrencyRoundDivideAmount()); }
 
+float GameInstance::RoundToShownCent(float price) {
+    const float rate = GetCurrencyConversionRate();
+    const float shownUnits = GetCurrencyHasDecimal(DisplayCurrency()) ? 100 : 1;
+    return RoundMoney(price * rate, shownUnits) / rate;
+}
+
 float GameInstance::ReadTypedPrice(std::string_view text) {
     return GetInvariantCultureDecimal(text) / GetCurrencyConversionRate();
 }

@@ -35,6 +35,9 @@ public:
     static float RoundMoney(float amount, float divisor = 100);
     // To the display currency's smallest unit.
     static float RoundToCurrencyUnit(float amount);
+    // To the cent of the display currency (to its whole unit where it has no cents), ties to even: the figure that
+    // `GetPriceString` shows, exactly. A price worked out for a line is rounded so, and a total adds up such figures.
+    static float RoundToShownCent(float price);
 
     // Money as a player types it, with "." or ","; 0 for anything that is no number.
     static float GetInvariantCultureDecimal(std::string_view text);

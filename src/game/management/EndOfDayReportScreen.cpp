@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "game/frame/CGameManager.h"
 #include "game/frame/Events.h"
+#include "game/frame/GameInstance.h"
 #include "game/management/EndDayReportTextUI.h"
 #include "game/management/LightManager.h"
 #include "game/persistence/CPlayerData.h"
@@ -76,9 +77,14 @@ void EndOfDayReportScreen::CloseScreen() {
 }
 
 void EndOfDayReportScreen::SetAllLerpNumber(const GameReportDataCollect& record) {
-    const float earnings = record.totalItemEarning + record.totalCardEarning + record.totalPlayTableEarning;
-    m_TotalProfit =
-        earnings + record.supplyCost + record.upgradeCost + record.employeeCost + record.rentCost + record.billCost;
+    // Each line of money to the cent as shown, and each total the sum of its lines as shown.
+    const auto cents = [](float amount) { return GameInstance::RoundToShownCent(amount); };
+    const float itemEarning = cents(record.totalItemEarning), cardEarning = cents(record.totalCardEarning);
+    const float tableEarning = cents(record.totalPlayTableEarning);
+    const float earnings = cents(itemEarning + cardEarning + tableEarning);
+    const float supplyCost = cents(record.supplyCost), upgradeCost = cents(record.upgradeCost);
+    const float employeeCost = cents(record.employeeCost), billCost = cents(record.billCost + record.rentCost);
+    m_TotalProfit = cents(earnings + supplyCost + upgradeCost + employeeCost + billCost);
 
     const auto set = [this](Row row, auto value, Color positive, Color negative, Color zero) {
         m_EndDayReportTextUIList[row]->SetNumber(0, float(value), kRowCountTime, positive, negative, zero);
@@ -96,14 +102,14 @@ void EndOfDayReportScreen::SetAllLerpNumber(const GameReportDataCollect& record)
     setGain(kCardsSold, record.cardAmountSold);
     setGain(kPlayTime, record.totalPlayTableTime * 60);
     setPlain(kLevels, record.storeLevelGained);
-    setGain(kItemEarnings, record.totalItemEarning);
-    setGain(kCardEarnings, record.totalCardEarning);
-    setGain(kTableEarnings, record.totalPlayTableEarning);
+    setGain(kItemEarnings, itemEarning);
+    setGain(kCardEarnings, cardEarning);
+    setGain(kTableEarnings, tableEarning);
     setGain(kTotalEarnings, earnings);
-    setGain(kSupplyCost, record.supplyCost);
-    setGain(kUpgradeCost, record.upgradeCost);
-    setGain(kEmployeeCost, record.employeeCost);
-    setGain(kBillCost, record.billCost + record.rentCost);
+    setGain(kSupplyCost, supplyCost);
+    setGain(kUpgradeCost, upgradeCost);
+    setGain(kEmployeeCost, employeeCost);
+    setGain(kBillCost, billCost);
     setGain(kProfit, m_TotalProfit);
 }
 

@@ -33,8 +33,20 @@ float DailyElectricity() {
     return litMinutes + 4 * float(ShelfManager::GetCashierCounterCount()) + litMinutes * 0.25f * float(sections);
 }
 
-float Owed(EBillType billType) { return std::max(CPlayerData::GetBill(billType).amountToPay, 0.0f); }
-float TotalOwed() { return Owed(EBillType::Rent) + Owed(EBillType::Electric) + Owed(EBillType::Employee); }
+// To the cent as shown, also for a bill that an older game ran up in fractions of a cent.
+float Owed(EBillType billType) {
+    return GameInstance::RoundToShownCent(std::max(CPlayerData::GetBill(billType).amountToPay, 0.0f));
+}
+
+float TotalOwed() {
+    return GameInstance::RoundToShownCent(Owed(EBillType::Rent) + Owed(EBillType::Electric) +
+                                          Owed(EBillType::Employee));
+}
+
+/// A day's amount of a bill, to the cent as shown.
+void AddToBill(EBillType billType, float amount) {
+    CPlayerData::UpdateBill(billType, 1, GameInstance::RoundToShownCent(amount));
+}
 
 Purchase::ReportCounter CounterOf(EBillType billType) {
     switch (billType) {
@@ -79,7 +91,7 @@ void RentBillPanelUI::EvaluateUI() {
     m_LockBtnGrp->SetActive(isPaid);
     m_TickIcon->SetActive(isPaid);
     m_LatePaymentText->SetActive(daysLeft < 0);
-    m_AmountDueText->SetText(isPaid ? "" : GameInstance::GetPriceString(bill.amountToPay));
+    m_AmountDueText->SetText(isPaid ? "" : GameInstance::GetPriceString(Owed(m_BillType)));
     m_DayDueText->SetText(isPaid ? "" : DueText(daysLeft));
     const Color onTime = daysLeft < kWarningDays ? screen.m_WarningDayColor : screen.m_NormalDayColor;
     m_DayDueText->SetColor(daysLeft < 0 ? screen.m_LateDayColor : onTime);
@@ -106,9 +118,9 @@ void RentBillScreen::OnOpenScreen() {
 void RentBillScreen::EvaluateNewDayBill() {
     LinkRows();  // the day's start may be announced ahead of the loaded data
     CollectOverdueBills();
-    CPlayerData::UpdateBill(EBillType::Rent, 1, DailyRent());
-    CPlayerData::UpdateBill(EBillType::Electric, 1, DailyElectricity());
-    CPlayerData::UpdateBill(EBillType::Employee, 1, WorkerManager::GetTotalSalaryCost());
+    AddToBill(EBillType::Rent, DailyRent());
+    AddToBill(EBillType::Electric, DailyElectricity());
+    AddToBill(EBillType::Employee, WorkerManager::GetTotalSalaryCost());
     LightManager::ResetShopLightOnTime();
     OnBillsChanged();
 }

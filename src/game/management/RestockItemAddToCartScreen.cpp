@@ -18,7 +18,7 @@ void RestockItemAddToCartScreen::SetBoxCount(int count) {
 }
 
 void RestockItemAddToCartScreen::EvaluateTotalCheckoutPrice() {
-    const float total = RestockLine(m_Index).BoxPrice() * float(m_PurchaseBoxCount);
+    const float total = RestockLine(m_Index).PriceOf(m_PurchaseBoxCount);
     m_PurchaseBoxCountText->SetText(std::to_string(m_PurchaseBoxCount));
     m_TotalCheckoutPriceText->SetText(GameInstance::GetPriceString(total));
 }

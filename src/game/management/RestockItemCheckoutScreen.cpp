@@ -27,6 +27,7 @@ void RestockCheckoutItemBar::UpdateData(int index, int boxCount) {
     m_ItemType = line.data.itemType;
     m_TotalItemUnitCount = line.unitsPerBox * boxCount;
     m_UnitPrice = line.unitPrice;
+    m_TotalPrice = line.PriceOf(boxCount);
 
     m_ItemImage->Show(line.item.icon);
     m_ItemNameText->SetText(line.Name());
@@ -58,7 +59,9 @@ void RestockItemCheckoutScreen::UpdateData(RestockItemScreen* screen, const Cart
         boxes += line->boxCount;
     }
 
-    m_TotalCost = subtotal + DeliveryFee(boxes);
+    // Sums of figures to the cent carry a float's error, which the rounding takes away again.
+    subtotal = GameInstance::RoundToShownCent(subtotal);
+    m_TotalCost = GameInstance::RoundToShownCent(subtotal + DeliveryFee(boxes));
     m_EmptyCartGrp->SetActive(cart.empty());
     m_SubtotalText->SetText(GameInstance::GetPriceString(subtotal));
     m_DeliveryFeeText->SetText(GameInstance::GetPriceString(DeliveryFee(boxes)));

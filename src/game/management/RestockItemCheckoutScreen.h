@@ -13,7 +13,7 @@ public:
     void Init(RestockItemScreen* screen);
     void UpdateData(int index, int boxCount);
     float GetUnitPrice() const { return m_UnitPrice; }
-    float GetTotalPrice() const { return m_UnitPrice * float(m_TotalItemUnitCount); }
+    float GetTotalPrice() const { return m_TotalPrice; }
     int GetTotalUnit() const { return m_TotalItemUnitCount; }
     EItemType GetItemType() const { return m_ItemType; }
 
@@ -34,6 +34,7 @@ private:
     int m_BoxCount = 0;
     int m_TotalItemUnitCount = 0;
     float m_UnitPrice = 0;
+    float m_TotalPrice = 0;
 };
 
 /// The cart, its delivery fee, and the button that pays for it.

@@ -1,5 +1,6 @@
 #include "game/management/RestockLine.h"
 
+#include "game/frame/GameInstance.h"
 #include "game/persistence/CPlayerData.h"
 #include "game/persistence/InventoryBase.h"
 
@@ -9,6 +10,10 @@ RestockLine::RestockLine(int index)
     : data(InventoryBase::GetRestockData(index)),
       item(InventoryBase::GetItemData(data.itemType)),
       unitsPerBox(FloorToInt(float(BoxCapacity(data.isBigBox)) / item.GetItemVolume())),
-      unitPrice(CPlayerData::GetItemCost(data.itemType)) {}
+      unitPrice(GameInstance::RoundToShownCent(CPlayerData::GetItemCost(data.itemType))) {}
 
 std::string RestockLine::Name() const { return fmt::format("{} ({})", item.GetName(), unitsPerBox); }
+
+float RestockLine::PriceOf(int boxCount) const {
+    return GameInstance::RoundToShownCent(unitPrice * float(unitsPerBox) * float(boxCount));
+}

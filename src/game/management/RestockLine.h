@@ -5,13 +5,15 @@
 #include <string>
 #include <vector>
 
-/// One line of the order catalogue, at today's cost.
+/// One line of the order catalogue, at today's cost. Each price is to the cent as shown, so that the box costs its
+/// units times the unit price shown, and so many boxes that many times the box price shown.
 struct RestockLine {
     explicit RestockLine(int index);
 
     /// "Basic Card Pack (32)".
     std::string Name() const;
-    float BoxPrice() const { return unitPrice * float(unitsPerBox); }
+    float BoxPrice() const { return PriceOf(1); }
+    float PriceOf(int boxCount) const;
 
     const RestockData& data;
     const ItemData& item;

@@ -1,6 +1,7 @@
 #include "engine/scene/Time.h"
 #include "game/cards/InteractablePlayTable.h"
 #include "game/frame/Events.h"
+#include "game/frame/GameInstance.h"
 #include "game/management/LightManager.h"
 #include "game/management/PriceChangeManager.h"
 #include "game/management/PricePopupSpawner.h"
@@ -237,7 +238,7 @@ void Customer::PlayTableGameEnded(float totalPlayTime, float playTableFee) {
 
 void Customer::PayTableFee(float totalPlayTime, float playTableFee) {
     const float hours = totalPlayTime / kSecondsPerGameHour;
-    const float earned = hours * playTableFee;
+    const float earned = GameInstance::RoundToShownCent(hours * playTableFee);
     if (earned > 0) {
         CEventManager::QueueEvent(CEventPlayer_AddCoin(earned));
         PricePopupSpawner::ShowPricePopup(earned, kPopupHeight, &GetNode());

@@ -33,8 +33,10 @@ void TouchKeyboardManager::CancelInput() {
 
 void TouchKeyboardManager::Update() {
     if (!m_IsWaitingInput) return;
-    m_Text = (m_Text + DecodeUtf8(Input::TypedText())).substr(0, m_MaxLength);
-    if (Input::KeyTyped(KeyCode::Backspace) && !m_Text.empty()) m_Text.pop_back();
+    for (const Keystroke& keystroke : Input::Keystrokes()) {
+        if (keystroke.key == KeyCode::None) m_Text = (m_Text + DecodeUtf8(keystroke.text)).substr(0, m_MaxLength);
+        if (keystroke.key == KeyCode::Backspace && !m_Text.empty()) m_Text.pop_back();
+    }
     const bool isCancelled = Input::KeyDown(KeyCode::Escape);
     if (isCancelled) m_Text.clear();
     if (isCancelled || Input::KeyDown(KeyCode::Return) || Input::KeyDown(KeyCode::KeypadEnter)) Finish();

@@ -32,18 +32,20 @@ const char* CurrencySymbol() {
 
 void PlayKeySound() { SoundManager::PlayAudio("SFX_CheckoutCardPress", 0.2f); }
 
+void PressKeyOf(UI_CreditCardScreen& screen, KeyCode key) {
+    if (key >= KeyCode::Digit0 && key <= KeyCode::Digit9) return screen.OnPressNumber(int(key) - int(KeyCode::Digit0));
+    if (key >= KeyCode::Keypad0 && key <= KeyCode::Keypad9) {
+        return screen.OnPressNumber(int(key) - int(KeyCode::Keypad0));
+    }
+    if (key == KeyCode::Period || key == KeyCode::KeypadPeriod) return screen.OnPressDecimalBtn();
+    if (key == KeyCode::Backspace) screen.OnPressBackBtn();
+}
+
 }  // namespace
 
 void UI_CreditCardScreen::Update() {
     if (!m_IsCreditCardMode || Ui::IsTyping()) return;
-    for (int digit = 0; digit <= 9; ++digit) {
-        if (Input::KeyTyped(KeyCode(int(KeyCode::Digit0) + digit)) ||
-            Input::KeyTyped(KeyCode(int(KeyCode::Keypad0) + digit))) {
-            OnPressNumber(digit);
-        }
-    }
-    if (Input::KeyTyped(KeyCode::Period) || Input::KeyTyped(KeyCode::KeypadPeriod)) OnPressDecimalBtn();
-    if (Input::KeyTyped(KeyCode::Backspace)) OnPressBackBtn();
+    for (const Keystroke& keystroke : Input::Keystrokes()) PressKeyOf(*this, keystroke.key);
 }
 
 void UI_CreditCardScreen::SetCashierCounter(InteractableCashierCounter* counter) { m_CashierCounter = counter; }

@@ -43,7 +43,7 @@ public:
 
 private:
     void WhenCreated() override { ResetCounter(); }
-    /// The keyboard's number keys, point and Backspace press the keypad's own.
+    /// The keyboard's number keys, point and Backspace press the keypad's own, in the order in which they came.
     void Update() override;
     void SetHasPressedDecimal(bool hasPressedDecimal);
     void FinishKeyPress();

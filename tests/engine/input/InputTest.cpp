@@ -29,6 +29,28 @@ TEST_F(Inputs, EdgesLastOneFrameAndAShortTapGivesBoth) {
     EXPECT_FALSE(Input::KeyHeld(KeyCode(99999)) || Input::KeyHeld(KeyCode(-1)));
 }
 
+TEST_F(Inputs, KeysAndTextOfOneFrameKeepTheirOrder) {
+    InputFeed::Key(KeyCode::Digit8, true);
+    InputFeed::Text("8");
+    InputFeed::Key(KeyCode::Digit8, false);
+    InputFeed::Key(KeyCode::Period, true);
+    InputFeed::Key(KeyCode::Digit8, true);
+    InputFeed::KeyRepeat(KeyCode::Digit8);
+    InputFeed::Key(KeyCode::Period, true);
+    InputFeed::Key(KeyCode(99999), true);
+    InputFeed::Text("\xC3");
+    InputFeed::Text("\xA9!");
+    Step();
+    std::string spelt;
+    for (const Keystroke& keystroke : Input::Keystrokes()) {
+        spelt +=
+            keystroke.key == KeyCode::None ? "'" + keystroke.text + "' " : std::string(EnumName(keystroke.key)) + " ";
+    }
+    EXPECT_EQ(spelt, "Digit8 '8' Period Digit8 Digit8 'é!' ");
+    Step();
+    EXPECT_TRUE(Input::Keystrokes().empty());
+}
+
 TEST_F(Inputs, OnlyAFingerThatNoControlClaimedPressesTheMouse) {
     InputFeed::FingerDown(1, {10, 20});
     Input::ClaimTouch(1);

@@ -218,6 +218,28 @@ TEST_F(WidgetTest, FieldsEditByCharacterAndShowTagsLiterally) {
     EXPECT_EQ(ended, (std::vector<std::string>{"Old", "1,2.3."}));
 }
 
+TEST_F(WidgetTest, AFieldTakesQuickTypingInItsOrder) {
+    TextField& field = kit::Field(m_Canvas).Width(300).Accept(TextField::Content::Decimal);
+    Click(field);
+    Type("8.6");
+    const std::pair<std::vector<std::string>, const char*> kFrames[] = {
+        {{"<", "06"}, "8.06"},
+        {{"<", "<", "5"}, "8.5"},
+    };
+    for (const auto& [keystrokes, text] : kFrames) {
+        for (const std::string& keystroke : keystrokes) {
+            if (keystroke != "<") {
+                InputFeed::Text(keystroke);
+                continue;
+            }
+            InputFeed::Key(KeyCode::Backspace, true);
+            InputFeed::Key(KeyCode::Backspace, false);
+        }
+        Step();
+        EXPECT_EQ(field.Text(), text);
+    }
+}
+
 TEST_F(WidgetTest, AListScrollsWithoutClickingItsRowsAndPaintsOnlyWhatShows) {
     ScrollList& list = kit::List(m_Canvas, 0).Size(300, 200);
     std::vector<Button*> rows;

@@ -94,6 +94,14 @@ TEST_F(PlayTableTest, LiftingItEndsTheGameFirstAndEachPaysTheirOwnFee) {
     EXPECT_TRUE(m_Table.GetIsMovingObject());
 }
 
+TEST_F(PlayTableTest, EachFeeIsPaidToTheCent) {
+    PlayTableSaveData record = Game({true, true}, true, {4, 1});
+    record.currentPlayTime = 20;  // a third of an hour
+    m_Table.LoadData(record);
+    m_Table.StartMoveObject();
+    EXPECT_EQ(Report().totalPlayTableEarning, 1.33f + 0.33f);
+}
+
 TEST_F(PlayTableTest, ClosingShortensAGameAndMorningClearsItUnpaid) {
     m_Table.LoadData(Game({true, true}));
     CEventManager::QueueEvent(CEventPlayer_OnDayEnded());

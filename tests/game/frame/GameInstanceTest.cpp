@@ -47,6 +47,32 @@ TEST_F(GameInstanceTest, RoundingTiesToEvenAndSurvivesLargeAmounts) {
     EXPECT_EQ(GameInstance::RoundToCurrencyUnit(0.125f), 0.125f);
 }
 
+TEST_F(GameInstanceTest, AFigureRoundedToTheShownCentShowsExactlyAndAddsUp) {
+    // A cost of a late game, in fractions of a cent: 32 of it came to 70.97 beside a unit price shown as 2.22.
+    constexpr float kCost = 2.2179009f;
+    const struct {
+        EMoneyCurrencyType currency;
+        float rounded;
+        const char* shown;
+        const char* times32;
+    } cases[] = {
+        {USD, 2.22f, "2.22", "71.04"},    {Euro, 2.22f, "€2.22", "€71.04"},  {Yen, 2.22f, "¥222", "¥7,104"},
+        {AUD, 2.22f, "$4.44", "$142.08"}, {CNY, 2.216f, "¥5.54", "¥177.28"}, {MYR, 2.22f, "RM4.44", "RM142.08"},
+    };
+    for (const auto& row : cases) {
+        CGameManager::Instance()->m_CurrencyType = row.currency;
+        const float rounded = GameInstance::RoundToShownCent(kCost);
+        EXPECT_FLOAT_EQ(rounded, row.rounded) << row.shown;
+        EXPECT_EQ(GameInstance::GetPriceString(rounded), row.shown);
+        EXPECT_EQ(GameInstance::GetPriceString(GameInstance::RoundToShownCent(rounded * 32)), row.times32);
+        EXPECT_EQ(GameInstance::RoundToShownCent(rounded), rounded) << "rounding again changes nothing";
+    }
+    CGameManager::Instance()->m_CurrencyType = USD;
+    EXPECT_EQ(GameInstance::RoundToShownCent(0.125f), 0.12f) << "ties go to the even cent";
+    EXPECT_EQ(GameInstance::RoundToShownCent(-0.375f), -0.38f);
+    EXPECT_FLOAT_EQ(GameInstance::RoundToShownCent(5e9f), 5e9f);
+}
+
 TEST_F(GameInstanceTest, TypedMoney) {
     const std::pair<const char*, float> cases[] = {
         {"12,50", 12.5f},

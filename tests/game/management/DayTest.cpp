@@ -135,10 +135,11 @@ TEST_F(DayTest, MoneyPopupsTakeTurnsWhileTheTotalIsUpToDate) {
 TEST_F(DayTest, TheReportAddsUpAndIsArchivedOnlyOnTheWayToTheNextDay) {
     Load();
     RunUntil(21);
+    // Earnings in fractions of a cent, as each line shows them to the cent and the totals add up the lines.
     const GameReportDataCollect day{.totalPlayTableTime = 25 * 60 + 30,
-                                    .totalItemEarning = 100,
-                                    .totalCardEarning = 20,
-                                    .totalPlayTableEarning = 3,
+                                    .totalItemEarning = 100.125f,
+                                    .totalCardEarning = 20.125f,
+                                    .totalPlayTableEarning = 3.125f,
                                     .supplyCost = -200,
                                     .upgradeCost = -40,
                                     .employeeCost = -5,
@@ -150,9 +151,10 @@ TEST_F(DayTest, TheReportAddsUpAndIsArchivedOnlyOnTheWayToTheNextDay) {
     for (int i = 0; i < 3; ++i) Report::OpenScreen();
     StepSeconds(7);
     EXPECT_EQ(Figure(Report::kPlayTime), "25h 30min");
-    EXPECT_EQ(Figure(Report::kTotalEarnings), "+123.00");
+    EXPECT_EQ(Figure(Report::kItemEarnings), "+100.12");
+    EXPECT_EQ(Figure(Report::kTotalEarnings), "+123.36");
     EXPECT_EQ(Figure(Report::kBillCost), "-0.75");
-    EXPECT_EQ(Figure(Report::kProfit), "-122.75");
+    EXPECT_EQ(Figure(Report::kProfit), "-122.39");
 
     const auto format = CPlayerData::m_PendingGameEventFormat = EGameEventFormat(1);
     const auto cost = float(InventoryBase::GetGameEventData(format).hostEventCost);

@@ -42,6 +42,38 @@ TEST_F(PurchasesTest, AnOrderIsRefusedWholeOrPaidAndBooked) {
     EXPECT_EQ(app.GetBoxCountInCart(0), 0);
 }
 
+TEST_F(PurchasesTest, WhatAnOrderShowsAddsUpToTheCentAndIsWhatItCosts) {
+    // A cost of a late game, which shows as 2.22 while 32 of it are 70.9728.
+    CPlayerData::m_GeneratedCostPriceList.at(int(EItemType::BasicCardPack)) = 2.2179009f;
+    CPlayerData::m_ItemPricePercentChangeList.at(int(EItemType::BasicCardPack)) = 0;
+    auto& app = Open<RestockItemScreen>();
+    const RestockItemPanelUI& row = *app.GetRestockItemPanelUI(0);
+    EXPECT_EQ(row.m_UnitPriceText->Text(), "2.22");
+    EXPECT_EQ(row.m_TotalPriceText->Text(), "71.04");
+
+    RestockItemAddToCartScreen& dialog = *app.m_RestockItemAddToCartScreen;
+    app.OnPressAddToCartButton(0);
+    for (int i = 0; i < 3; ++i) dialog.OnPressAddCount();
+    EXPECT_EQ(dialog.m_TotalCheckoutPriceText->Text(), "284.16");
+    dialog.OnPressAddToCartForCheckout();
+    app.AddToCartForCheckout(1, 1);
+
+    RestockItemCheckoutScreen& checkout = *app.m_RestockItemCheckoutScreen;
+    const auto shown = [&](const Ref<Label>& label) { return label->Text(); };
+    EXPECT_EQ(shown(checkout.m_RestockCheckoutItemBarUIList[0]->m_TotalPriceText), "284.16");
+    EXPECT_EQ(shown(checkout.m_RestockCheckoutItemBarUIList[1]->m_TotalPriceText), "142.08");
+    EXPECT_EQ(shown(checkout.m_SubtotalText), "426.24");
+    EXPECT_EQ(shown(checkout.m_DeliveryFeeText), "10.00");
+    EXPECT_EQ(shown(checkout.m_TotalPriceText), "436.24");
+
+    Money() = 1000;
+    checkout.OnPressConfirmCheckout();
+    Step(2);
+    EXPECT_EQ(Money(), 1000 - 436.24f);
+    EXPECT_EQ(Report().supplyCost, -436.24f);
+    EXPECT_FLOAT_EQ(CPlayerData::GetAverageItemCost(EItemType::BasicCardPack), 2.22f);
+}
+
 TEST_F(PurchasesTest, AFullCartTakesMoreOnlyThroughItsOwnRows) {
     auto& app = Open<RestockItemScreen>();
     RestockItemAddToCartScreen& dialog = *app.m_RestockItemAddToCartScreen;
@@ -192,6 +224,24 @@ TEST_F(BillsTest, PayingAllBooksEachBillOnItsOwnCounter) {
     EXPECT_EQ(Report().billCost, -4);
     EXPECT_EQ(Report().employeeCost, -60);
     EXPECT_EQ(Rent().billDayPassed, 0);
+}
+
+TEST_F(BillsTest, ABillInFractionsOfACentIsShownAndPaidToTheCent) {
+    StartNextDay();
+    CPlayerData::SetBill(EBillType::Rent, 1, 100.125f);
+    CPlayerData::SetBill(EBillType::Electric, 1, 0.125f);
+    CPlayerData::SetBill(EBillType::Employee, 1, 0);
+    m_Bills.EvaluateUI();
+    EXPECT_EQ(m_Bills.m_RentBillUI->m_AmountDueText->Text(), "100.12");
+    EXPECT_EQ(m_Bills.m_ElectricBillUI->m_AmountDueText->Text(), "0.12");
+    EXPECT_EQ(m_Bills.m_TotalAmountDueText->Text(), "100.24");
+
+    Money() = 100.24f;
+    m_Bills.OnPressPayAllBill();
+    Step(2);
+    EXPECT_EQ(Money(), 0);
+    EXPECT_EQ(Report().rentCost, -100.12f);
+    EXPECT_EQ(Report().billCost, -0.12f);
 }
 
 }  // namespace

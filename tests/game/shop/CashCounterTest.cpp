@@ -236,6 +236,27 @@ TEST_F(CashCounterTest, TheKeypadShowsWhatItHolds) {
     EXPECT_EQ(LastRefusal(), Refusal::WrongCounterCardAmount);
 }
 
+TEST_F(CashCounterTest, KeysTypedWithinAFrameAreTakenInTheirOrder) {
+    using enum KeyCode;
+    const std::pair<std::vector<KeyCode>, const char*> kCases[] = {
+        {{Digit8, Period, Digit6, Digit0}, "8.60"},
+        {{Digit1, Digit1, Digit0, Digit0}, "1100"},
+        {{Keypad9, Backspace, Keypad4, KeypadPeriod, Keypad5}, "4.5"},
+    };
+    m_Counter.OnMouseButtonUp();
+    BeginPayment(1200);
+    for (const auto& [keys, shown] : kCases) {
+        for (const KeyCode key : keys) {
+            InputFeed::Key(key, true);
+            InputFeed::Key(key, false);
+        }
+        Step();
+        EXPECT_EQ(Keypad().TotalPrice(), shown);
+        Keypad().ClearAllAmount();
+        Step(12);
+    }
+}
+
 TEST_F(CashCounterTest, ALargeTotalCanBeKeyedInYen) {
     ChooseCurrency(Currency::Yen);
     m_Counter.OnMouseButtonUp();
