@@ -104,9 +104,12 @@ private:
     bool m_MayResume = false;
     TargetLift m_Lift;
     Ref<Node> m_SingledOut;
-    /// Where the text stands beside the target it last pointed at, so that it stays put while that side is clear.
+    /// Where the text stands beside the target it last pointed at, from its centre, so that it stays put while that
+    /// place is about as clear as any.
     const Widget* m_TextTarget = nullptr;
-    int m_TextSide = 0;
+    Vec2 m_TextOffset{0};
+    Vec2 m_TextSize{0};
+    float m_SincePlaced = 0;
     std::vector<Ref<Node>> m_SwitchedOff;
     Tween textTween;
     Tween m_Pulse;
