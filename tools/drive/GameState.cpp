@@ -69,7 +69,9 @@ Json Guide() {
     const Node* target = guide->IsShowing(guide->currentStepIndex) && guide->highlightEffectInstance->IsActive()
                              ? guide->tutorialSteps.at(guide->currentStepIndex).uiTarget.Get()
                              : nullptr;
-    return {{"step", guide->IsShowing(guide->currentStepIndex) ? Json(guide->currentStepIndex) : Json()},
+    const bool isShowing = guide->IsShowing(guide->currentStepIndex);
+    return {{"step", isShowing ? Json(guide->currentStepIndex) : Json()},
+            {"name", isShowing ? Json(guide->GetCurrentStepID()) : Json()},
             {"blocker", guide->blockerPanel->IsActive()},
             {"ring", guide->highlightEffectInstance->IsActive() ? CentreOf(*guide->highlightEffectInstance) : Json()},
             {"bubble",
