@@ -1,7 +1,14 @@
 """By pad, each screen of the first days says which button does what, and starts on its main action: the card reveal,
-the pack's "Collect", "How many boxes?", the day's end and the report's "Next day"."""
+the pack's "Collect", "How many boxes?", the day's end and the report's "Next day". The day's end reads in the order of
+the language's words: left to right in English, right to left in Arabic."""
 
 from support.driver import Game
+
+
+def next_day_pieces(game):
+    """The left edges of the words before the button and of those after it."""
+    items = {item["name"]: item["rect"] for item in game("ui")["items"]}
+    return items["NextDayWords"][0], items["NextDayWordsAfter"][0]
 
 
 def expect_highlight_on(game, control, has_back=False):
@@ -35,6 +42,16 @@ with Game(save="evening") as game:
     game.continue_game()
     game("pad a", "until 900 dayEnded == true", 'until 1 text "to start next day"')
     assert not any("Enter" in text or "L3" in text for text in game.texts()), game.texts()
+    before, after = next_day_pieces(game)
+    assert before < after, (before, after)
     game("pad leftstick", "until 2 reportShown == true", 'until 15 text "Next day"')
     expect_highlight_on(game, "Next day")
     game("pad a", "until 5 day == 2")
+
+with Game(save="evening") as game:
+    game("until 30 scene == Title", "until 10 ready == true")
+    game('click "Settings"', 'click "Language"', 'click "العربية"', "wait 0.3", "key Escape", "wait 0.5")
+    game("pad plug", "steer pad", "pad a", "until 30 scene == Start", "until 10 ready == true")
+    game("pad a", "until 900 dayEnded == true", 'until 1 text "لبدء اليوم التالي"')
+    before, after = next_day_pieces(game)
+    assert before > after, (before, after)

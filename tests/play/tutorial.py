@@ -11,6 +11,31 @@ from support.driver import Game
 
 SHELF = "Shelf#1/ShelfCompartment"
 PICTURES = count(1)
+# Every guided step by its name, in their order, and what it says. The game brings some of them up by these names.
+STEPS = {
+    "Intro": "This little shop is yours now",
+    "WalkToSign": "Walk into the golden ring",
+    "OpenLaptop": "Open your laptop",
+    "StockApp": "Choose Order Stock",
+    "ChoosePacks": "Choose the card packs",
+    "AddToCart": "Add one box to your cart",
+    "OpenCart": "Open your cart",
+    "PayOrder": "Pay for your order",
+    "CloseApp": "Go back to the menu",
+    "CloseLaptop": "Close your laptop",
+    "PlayTableLaptop": "Open your laptop",
+    "PlayTableApp": "Choose Furniture",
+    "ChoosePlayTable": "Choose the play table",
+    "BuyPlayTable": "Buy the play table",
+    "CardShelfLaptop": "Open your laptop",
+    "CardShelfApp": "Choose Furniture",
+    "ChooseCardShelf": "Choose the card table, and buy it",
+    "OpenAlbum": "Open your album",
+    "CarryCard": "Take a card to your card table",
+    "ShowCard": "Put the card on display",
+    "PriceAtMarket": "Choose Market",
+    "ConfirmPrice": "Choose Done",
+}
 
 
 def look(game):
@@ -23,10 +48,12 @@ class Newcomer:
         self.game = game
         self.mouse = tutorial.Mouse(game)
         self.till = till.Till(game)
-        self.steps_seen = set()
+        self.steps_seen = {}
 
     def note_step(self):
-        self.steps_seen.add(self.game["guide.step"])
+        guide = self.game["guide"]
+        if guide["step"] is not None:
+            self.steps_seen[guide["step"]] = (guide["name"], tutorial.instruction(self.game))
         look(self.game)
 
     def follow_guide(self):
@@ -171,4 +198,4 @@ with Game() as game:
             player.do_task(text)
     game("wait 1", "expect guide.step == null", 'expect shopName == "The Lucky Pull"')
     assert tutorial.task_card(game) is None
-    assert player.steps_seen == set(range(22)), player.steps_seen
+    assert player.steps_seen == dict(enumerate(STEPS.items())), player.steps_seen

@@ -51,6 +51,13 @@ Json CentreOf(const Widget& widget) {
     return {point.x, point.y};
 }
 
+/// As `ui` gives them: x, y, width and height from the window's top left.
+Json RectOf(const Widget& widget) {
+    const Rect rect = widget.ScreenRect();
+    const Vec2 topLeft = devices::FlipY({rect.min.x, rect.max.y});
+    return {topLeft.x, topLeft.y, rect.Size().x, rect.Size().y};
+}
+
 Json Pointer() {
     const Vec2 point = devices::FlipY(Input::PointerPosition());
     return {point.x, point.y};
@@ -59,9 +66,17 @@ Json Pointer() {
 Json Guide() {
     const TutorialHandler* guide = TutorialHandler::Find();
     if (!guide) return {};
-    return {{"step", guide->IsShowing(guide->currentStepIndex) ? Json(guide->currentStepIndex) : Json()},
+    const Node* target = guide->IsShowing(guide->currentStepIndex) && guide->highlightEffectInstance->IsActive()
+                             ? guide->tutorialSteps.at(guide->currentStepIndex).uiTarget.Get()
+                             : nullptr;
+    const bool isShowing = guide->IsShowing(guide->currentStepIndex);
+    return {{"step", isShowing ? Json(guide->currentStepIndex) : Json()},
+            {"name", isShowing ? Json(guide->GetCurrentStepID()) : Json()},
             {"blocker", guide->blockerPanel->IsActive()},
-            {"ring", guide->highlightEffectInstance->IsActive() ? CentreOf(*guide->highlightEffectInstance) : Json()}};
+            {"ring", guide->highlightEffectInstance->IsActive() ? CentreOf(*guide->highlightEffectInstance) : Json()},
+            {"bubble",
+             guide->instructionPanel->GetNode().IsActiveInHierarchy() ? RectOf(*guide->instructionPanel) : Json()},
+            {"target", target && target->Get<Widget>() ? RectOf(*target->Get<Widget>()) : Json()}};
 }
 
 /// The flight at the first start: where its camera is, what of the welcome line can be read, and whether a curtain or

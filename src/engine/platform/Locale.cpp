@@ -4,6 +4,7 @@
 #include "engine/core/Strings.h"
 #include "engine/platform/Files.h"
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -38,6 +39,11 @@ std::string Tr(std::string_view term, int value) { return Tr(term, std::to_strin
 namespace Locale {
 
 const std::string& Language() { return language; }
+
+bool IsRightToLeft() {
+    static constexpr std::string_view kRightToLeft[] = {"ar", "fa", "he", "ur"};
+    return std::ranges::find(kRightToLeft, std::string_view(language)) != std::end(kRightToLeft);
+}
 
 void SetLanguage(const std::string& code) {
     if (code == language) return;

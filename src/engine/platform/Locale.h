@@ -20,6 +20,8 @@ namespace Locale {
 using Table = std::map<std::string, std::string, std::less<>>;
 
 const std::string& Language();
+/// Whether the current language is written from right to left.
+bool IsRightToLeft();
 /// A language without a table shows English.
 void SetLanguage(const std::string& code);
 Signal<>& Changed();

@@ -90,7 +90,10 @@ Vec2 MeasureGrid(const Layout& grid, Children children, float room) {
     return grid.cell * Vec2(columns, rows) + Vec2(Gaps(columns, grid.gap.x), Gaps(rows, grid.gap.y));
 }
 
-void ArrangeRow(const Layout& layout, Children children, const Rect& area) {
+void ArrangeRow(const Layout& layout, Children inOrder, const Rect& area) {
+    std::vector<Widget*> reversed;
+    if (layout.isRightToLeft) reversed.assign(inOrder.rbegin(), inOrder.rend());
+    const Children children = layout.isRightToLeft ? Children(reversed) : inOrder;
     const Vec2 room = area.Size() - Vec2(Gaps(children.size(), layout.gap.x), 0);
     const std::vector<float> widths = FitWidths(children, NaturalWidths(children), room.x);
     float left = area.min.x + Lead(layout.along, room.x - Sum(widths));

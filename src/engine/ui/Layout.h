@@ -32,8 +32,9 @@ struct Layout {
     Insets padding;
     Align along = Align::Start;
     Align across = Align::Stretch;
-    Vec2 cell{0};     // a grid's cells; a width of 0 shares the grid's width among the columns
-    int columns = 0;  // 0 is as many as fit
+    Vec2 cell{0};                // a grid's cells; a width of 0 shares the grid's width among the columns
+    int columns = 0;             // 0 is as many as fit
+    bool isRightToLeft = false;  // a row's first child on the right, as a right-to-left script reads
 
     /// The size that the children ask for. A `width` of 0 is unlimited.
     Vec2 Measure(std::span<Widget* const> children, float width) const;

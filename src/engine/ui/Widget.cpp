@@ -128,6 +128,13 @@ Widget& Widget::Justify(Align along) {
     return *this;
 }
 
+Widget& Widget::RightToLeft(bool isRightToLeft) {
+    if (m_Layout.isRightToLeft == isRightToLeft) return *this;
+    m_Layout.isRightToLeft = isRightToLeft;
+    m_NeedsLayout = true;
+    return *this;
+}
+
 Widget& Widget::AlignItems(Align across) {
     m_Layout.across = across;
     m_NeedsLayout = true;

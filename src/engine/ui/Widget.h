@@ -58,6 +58,8 @@ public:
     /// Where the children gather along the row or column.
     Widget& Justify(Align along);
     Widget& AlignItems(Align across);
+    /// A row that starts on the right.
+    Widget& RightToLeft(bool isRightToLeft = true);
     void SetSpacing(float gap);
     Vec2 Spacing() const { return m_Layout.gap; }
     Layout::Kind LayoutKind() const { return m_Layout.kind; }

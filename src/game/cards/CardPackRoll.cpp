@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "game/persistence/CPlayerData.h"
 #include "game/persistence/InventoryBase.h"
+#include "game/tutorial/TutorialTask.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ constexpr int kFoilChance = 500;
 constexpr int kGhostChance = 20;
 constexpr int kGhostLevel = 2;
 constexpr int kMostRandomOfARarity = 4;
-constexpr int kLastTaskWithGiftedFoil = 9;
+constexpr ETutorialTask kLastTaskWithGiftedFoil = ETutorialTask::RaiseLevel;
 constexpr int kFoilExperienceFactor = 8;
 
 /// Tried in this order, each with a draw of its own.
@@ -98,7 +99,7 @@ ECardBorderType RollBorder() {
 }
 
 bool IsPlayersFirstPack() {
-    return CPlayerData::m_TutorialIndex <= kLastTaskWithGiftedFoil &&
+    return CPlayerData::m_TutorialIndex <= int(kLastTaskWithGiftedFoil) &&
            CPlayerData::m_GameReportDataCollectPermanent.cardPackOpened == 0;
 }
 

@@ -231,6 +231,8 @@ void GameUIScreen::WriteGoNextDay(const std::string& before, const Sprite& pictu
         label.SetText(std::string(Trim(text)));
         label.SetActive(!Trim(text).empty());
     };
+    // The words and the button read in the order of the language.
+    if (auto* row = m_PressEnterGoNextDayIndicatorText->Get<Widget>()) row->RightToLeft(Locale::IsRightToLeft());
     write(*m_GoNextDayText, before);
     m_GoNextDayPadPicture->SetSprite(picture);
     m_GoNextDayPadPicture->SetActive(bool(picture));

@@ -71,7 +71,7 @@ void UI_PhoneScreen::OpenApp(UIScreenBase* app) {
 
 void UI_PhoneScreen::OnPressBuyProductBtn() {
     OpenApp(PhoneManager::Instance()->m_RestockItemScreen);
-    if (!TutorialHandler::IsShowingInScene(TutorialHandler::kStockAppStep)) return;
+    if (!TutorialHandler::IsShowingInScene(EGuidedStep::StockApp)) return;
     TutorialHandler::Find()->MarkStepCompleted();
     StartRoutine(ActivateTutorial());
 }

@@ -143,9 +143,7 @@ void InputTooltipListDisplay::ShowStateHints(EGameState state) {
             return ShowTooltip(SortAlbum);
         case EGameState::CashCounterState: return ShowTooltip(ExitCounter);
         case EGameState::PhoneState:
-            if (TutorialHandler::Find() &&
-                TutorialHandler::Find()->currentStepIndex == TutorialHandler::kOpenLaptopStep)
-                return;
+            if (TutorialHandler::Find() && TutorialHandler::Find()->IsAt(EGuidedStep::OpenLaptop)) return;
             Log::Info("Showing Tooltip");
             return ShowTooltip(CloseLaptop);
         case EGameState::HoldSprayState: ShowTooltip(Spray); return ShowTooltip(CancelSpray);

@@ -101,6 +101,6 @@ void InputTooltipUI::ADD_Key_To_Btn() {
 
 void InputTooltipUI::Update() {
     if (m_CurrentGameAction != EGameAction::PutCard) return;
-    if (TutorialHandler::IsShowingInScene(TutorialHandler::kCarryCardStep))
+    if (TutorialHandler::IsShowingInScene(EGuidedStep::CarryCard))
         TutorialHandler::Find()->ProceedToNextStep(false, "PickupCard");
 }

@@ -8,17 +8,18 @@
 #include "game/management/NotEnoughResourceTextPopup.h"
 #include "game/persistence/CPlayerData.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/TutorialTask.h"
 
 namespace {
 
 constexpr char kMayOpenKey[] = "ShopOpenTutorial";
-constexpr int kLastTaskBeforeOpening = 4;
+constexpr ETutorialTask kLastTaskBeforeOpening = ETutorialTask::SetPrice;
 
 }  // namespace
 
 void InteractableOpenCloseSign::OnMouseButtonUp() {
     if (CPlayerData::m_CurrentDay >= 1) Preferences::SetInt(kMayOpenKey, 1);
-    if (CPlayerData::m_TutorialIndex <= kLastTaskBeforeOpening && Preferences::GetInt(kMayOpenKey) == 0) {
+    if (CPlayerData::m_TutorialIndex <= int(kLastTaskBeforeOpening) && Preferences::GetInt(kMayOpenKey) == 0) {
         return NotEnoughResourceTextPopup::ShowText(ENotEnoughResourceText::CannotOpenShopYet);
     }
     if (m_IsSwapping) return;

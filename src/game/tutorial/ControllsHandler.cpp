@@ -4,12 +4,13 @@
 #include "engine/ui/WidgetGroup.h"
 #include "game/frame/Events.h"
 #include "game/persistence/CPlayerData.h"
+#include "game/tutorial/TutorialTask.h"
 
 namespace {
 
 constexpr float kFadeRate = 5;
 constexpr float kInitDelay = 1.5f;
-constexpr int kLastTaskWithoutFurniture = 7;
+constexpr ETutorialTask kLastTaskWithoutFurniture = ETutorialTask::ServeCustomers;
 
 void Fade(WidgetGroup& group, bool isShown) {
     group.opacity = MoveTowards(group.opacity, isShown ? 1 : 0, kFadeRate * Time::Delta());
@@ -49,7 +50,7 @@ void ControllsHandler::FollowTaskPosition() {
 void ControllsHandler::HandleAlbumButton() { HandleAlbumButton(true); }
 
 void ControllsHandler::HandleFurnitureButtonStatus() {
-    FurnitureButton->SetActive(CPlayerData::m_TutorialIndex > kLastTaskWithoutFurniture);
+    FurnitureButton->SetActive(CPlayerData::m_TutorialIndex > int(kLastTaskWithoutFurniture));
 }
 
 void ControllsHandler::HandlePhoneButton() { laptopButton->SetActive(CPlayerData::m_TutorialIndex != 0); }

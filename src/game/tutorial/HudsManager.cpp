@@ -16,6 +16,7 @@
 #include "game/tutorial/TutorialHandler.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/tutorial/TutorialSubGroup.h"
+#include "game/tutorial/TutorialTask.h"
 
 namespace {
 
@@ -46,6 +47,8 @@ const Shelf* ShelfWithPacks() {
 }
 
 bool IsCardFinished(int place) { return TutorialManager::Instance()->m_TutorialSubGroupList.at(place)->IsTaskFinish(); }
+
+bool IsFinished(ETutorialTask task) { return IsCardFinished(CardOf(task)); }
 
 }  // namespace
 
@@ -80,15 +83,16 @@ void HudsManager::LeaveTaskPosition() {
 }
 
 void HudsManager::ActivateTutorial(int index) {
-    switch (index) {
-        case kPriceTask: return IntroducePricing();
-        case kOpenShopTask: return ShopOpenHudStatus(!IsCardFinished(kOpenShopTask));
-        case kCounterTask: ShowCounterHud(true); return ShopOpenHudStatus(false);
-        case kOpenPackTask: return ShowPickupHud(ShelfWithPacks());
-        case kOpenPackTask + 1: return ShowPickupHud(nullptr);
-        case kPlayTableTask: return IntroduceFurniture(TutorialHandler::kPlayTableStep);
-        case kCardShelfTask: return IntroduceFurniture(TutorialHandler::kCardShelfStep);
-        case kShowCardTask: return PutCardsOnShelf();
+    using enum ETutorialTask;
+    switch (ETutorialTask(index)) {
+        case SetPrice: return IntroducePricing();
+        case OpenShop: return ShopOpenHudStatus(!IsFinished(StepBehindCounter));
+        case StepBehindCounter: ShowCounterHud(true); return ShopOpenHudStatus(false);
+        case OpenPack: return ShowPickupHud(ShelfWithPacks());
+        case RaiseLevel: return ShowPickupHud(nullptr);
+        case BuyPlayTable: return IntroduceFurniture(EGuidedStep::PlayTableLaptop);
+        case BuyCardShelf: return IntroduceFurniture(EGuidedStep::CardShelfLaptop);
+        case ShowCard: return PutCardsOnShelf();
         default: return;
     }
 }
@@ -101,20 +105,20 @@ bool HudsManager::BeginRun() { return !IsServingCustomers() && !std::exchange(Is
 // Its steps come up with the price screen, and only once.
 void HudsManager::IntroducePricing() {
     TutorialHandler& guide = *TutorialHandler::Instance();
-    const TutorialStep& first = guide.tutorialSteps.at(TutorialHandler::kPriceStep);
+    const TutorialStep& first = guide.Step(EGuidedStep::PriceAtMarket);
     if (guide.IsFinished() || guide.IsShowing(guide.currentStepIndex) || TutorialHandler::IsStepCompleted(first) ||
         !first.IsDue()) {
         return;
     }
-    guide.ProceedToStep(TutorialHandler::kPriceStep, true);
+    guide.ProceedToStep(EGuidedStep::PriceAtMarket, true);
     guide.SetHighlighterPrefebSize(0.75f);
 }
 
-void HudsManager::IntroduceFurniture(int step) {
+void HudsManager::IntroduceFurniture(EGuidedStep step) {
     if (!BeginRun()) return;
     ControllsHandler& controls = *ControllsHandler::Instance();
     controls.FurnitureButton->SetActive(true);
-    if (step == TutorialHandler::kCardShelfStep) {
+    if (step == EGuidedStep::CardShelfLaptop) {
         TutorialHandler::Instance()->CardShelfButton->SetActive(true);
         controls.HandleAlbumButton(true);
     }
@@ -137,19 +141,19 @@ void HudsManager::PutCardsOnShelf() {
         // From here on a look round would pass the album's step unread.
         trackPadTutorialHandler->SetActive(false);
         TutorialHandler::Instance()->DeleteCallerId("Album");
-        ShowRunsFirstStep(TutorialHandler::kAlbumStep);
+        ShowRunsFirstStep(EGuidedStep::OpenAlbum);
     });
 }
 
-void HudsManager::ShowRunsFirstStep(int step) {
+void HudsManager::ShowRunsFirstStep(EGuidedStep step) {
     TutorialHandler& guide = *TutorialHandler::Instance();
     guide.ProceedToStep(step, true);
     guide.SetHighlighterPrefebSize(0.75f);
-    Preferences::SetInt("TutorialCountStep", step);
+    Preferences::SetInt("TutorialCountStep", int(step));
 }
 
 void HudsManager::PickPackageTutorialStatus(int index) {
-    if (!IsCardFinished(index)) TutorialHandler::Instance()->ProceedToStep(TutorialHandler::kPlayTableStep, true);
+    if (!IsCardFinished(index)) TutorialHandler::Instance()->ProceedToStep(EGuidedStep::PlayTableLaptop, true);
 }
 
 void HudsManager::DeactivateTutorialInstructionText() {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/UiFwd.h"
 #include "game/frame/CSingleton.h"
+#include "game/tutorial/TutorialStep.h"
 
 #include <string>
 
@@ -11,21 +12,12 @@ struct CEventPlayer_GameDataFinishLoaded;
 /// Raises the markers that go with the current task, and starts the later runs of guided steps.
 class HudsManager : public CSingleton<HudsManager> {
 public:
-    // Positions in the task list.
-    static constexpr int kPriceTask = 4;
-    static constexpr int kOpenShopTask = 5;
-    static constexpr int kCounterTask = 6;
-    static constexpr int kOpenPackTask = 8;
-    static constexpr int kPlayTableTask = 10;
-    static constexpr int kCardShelfTask = 13;
-    static constexpr int kShowCardTask = 14;
-
     void TrashBinHudStatus(bool state) { trashbinHud->SetActive(state); }
     void ShopOpenHudStatus(bool state) { shopOpenHud->SetActive(state); }
     void DeactivateTutorialInstructionText();
     void SetActivationSatus(bool state) { IsActivated = state; }
     void AnimateImage();
-    /// Does what that task position calls for; safe to repeat.
+    /// Does what that task position (`ETutorialTask`) calls for; safe to repeat.
     void ActivateTutorial(int index);
     void PutCardsOnShelf();
     /// Starts the play table's steps unless the card at that place, counted from 0, is finished.
@@ -56,8 +48,8 @@ private:
     void LeaveTaskPosition();
     bool BeginRun();
     void IntroducePricing();
-    void IntroduceFurniture(int step);
-    void ShowRunsFirstStep(int step);
+    void IntroduceFurniture(EGuidedStep step);
+    void ShowRunsFirstStep(EGuidedStep step);
 
     bool m_IsLoaded = false;
     bool isAnimating = false;

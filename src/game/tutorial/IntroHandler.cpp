@@ -96,7 +96,7 @@ void IntroHandler::HandleControllsAfterAnimation() {
     // A save can outlive the preferences; its shop has a name, and nothing would bring the buttons back.
     if (CPlayerData::m_TutorialIndex != 0) return;
     tutorialInputHandler->SetEnabled(true);
-    TutorialHandler::Instance()->ProceedToStep(TutorialHandler::kNameShopStep, true, "NameYourShop");
+    TutorialHandler::Instance()->ProceedToStep(EGuidedStep::WalkToSign, true, "NameYourShop");
     ControllsHandler::Instance()->HandleButtonsDuringTutorial(false);
     TutorialHandler::Instance()->SetHighlighterPrefebSize(1.1f);
 }

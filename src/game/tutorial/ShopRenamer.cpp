@@ -108,5 +108,5 @@ void ShopRenamer::OnPressConfirmShopName() {
 void ShopRenamer::ActivateTutorial() {
     ControllsHandler::Instance()->laptopButton->SetActive(true);
     TutorialHandler::Instance()->SetHighlighterPrefebSize(0.75f);
-    TutorialHandler::Instance()->ProceedToStep(TutorialHandler::kOpenLaptopStep, true, "OpenLaptopFirstTime");
+    TutorialHandler::Instance()->ProceedToStep(EGuidedStep::OpenLaptop, true, "OpenLaptopFirstTime");
 }

@@ -10,14 +10,11 @@
 #include "game/shop/Shelf.h"
 #include "game/shop/ShelfCompartment.h"
 #include "game/shop/ShelfManager.h"
-#include "game/tutorial/HudsManager.h"
 #include "game/tutorial/IndicatorManager.h"
 #include "game/tutorial/PackSource.h"
+#include "game/tutorial/TutorialTask.h"
 
 namespace {
-
-constexpr int kPickUpTask = 2;
-constexpr int kStockTask = 3;
 
 struct Pointing {
     Node* target = nullptr;
@@ -49,15 +46,15 @@ Pointing WayToPacks(bool hasFreeHands) {
 
 Pointing WhatToPointAt(const InteractionPlayerController& player) {
     const bool hasFreeHands = player.m_CurrentGameState == EGameState::DefaultState;
-    switch (CPlayerData::m_TutorialIndex) {
-        case kPickUpTask:
-        case kStockTask: return {hasFreeHands ? FirstOf(RestockManager::GetItemPackagingBoxList()) : nullptr, 0.4f};
-        case HudsManager::kPriceTask: return {hasFreeHands ? LabelOfStockedGoods() : nullptr, 0.04f, 0.4f};
-        case HudsManager::kOpenPackTask: return WayToPacks(hasFreeHands);
-        case HudsManager::kPlayTableTask:
-        case HudsManager::kCardShelfTask:
-            return {hasFreeHands ? FirstOf(RestockManager::GetShelfPackagingBoxList()) : nullptr, 0.9f};
-        case HudsManager::kShowCardTask:
+    using enum ETutorialTask;
+    switch (ETutorialTask(CPlayerData::m_TutorialIndex)) {
+        case PickUpBox:
+        case StockShelf: return {hasFreeHands ? FirstOf(RestockManager::GetItemPackagingBoxList()) : nullptr, 0.4f};
+        case SetPrice: return {hasFreeHands ? LabelOfStockedGoods() : nullptr, 0.04f, 0.4f};
+        case OpenPack: return WayToPacks(hasFreeHands);
+        case BuyPlayTable:
+        case BuyCardShelf: return {hasFreeHands ? FirstOf(RestockManager::GetShelfPackagingBoxList()) : nullptr, 0.9f};
+        case ShowCard:
             return {player.m_IsHoldCardMode ? FirstOf(ShelfManager::Instance()->m_CardShelfList) : nullptr, 1.1f};
         default: return {};
     }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
+#include "game/tutorial/TutorialStep.h"
 
 #include <string>
 #include <vector>
@@ -24,7 +25,7 @@ public:
     bool IsInCharge() const;
 
     std::string CallerId;
-    std::vector<int> steps;
+    std::vector<EGuidedStep> steps;
     float TutorialCallDelay = 0.5f;
     Key watchedKey = Key::None;
     bool lookForInput = false;

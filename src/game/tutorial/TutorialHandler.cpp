@@ -7,12 +7,12 @@
 #include "game/frame/SoundManager.h"
 #include "game/persistence/CPlayerData.h"
 #include "game/tutorial/TutorialEventSystem.h"
+#include "game/tutorial/TutorialTask.h"
 
 #include <fmt/format.h>
 
 namespace {
 
-constexpr int kTaskWithCardShelfButton = 17;
 constexpr float kFarewellSeconds = 3;
 
 std::string CompletionKey(const TutorialStep& step) { return "TutorialStep_" + step.interactionEventName; }
@@ -27,6 +27,7 @@ void TutorialHandler::WhenCreated() {
     }
     currentStepIndex = Preferences::GetInt(kCurrentStepKey);
     // The price's steps were added after the last of the others, where whoever had been through those stopped.
+    constexpr int kPriceStep = int(EGuidedStep::PriceAtMarket);
     if (currentStepIndex == kPriceStep && IsIndexOf(tutorialSteps, kPriceStep - 1) &&
         IsStepCompleted(tutorialSteps[kPriceStep - 1])) {
         currentStepIndex = Count(tutorialSteps);
@@ -44,7 +45,9 @@ void TutorialHandler::WhenDisabled() {
 }
 
 void TutorialHandler::OnGameDataFinishLoaded(const CEventPlayer_GameDataFinishLoaded&) {
-    if (CardShelfButton) CardShelfButton->SetActive(CPlayerData::m_TutorialIndex >= kTaskWithCardShelfButton);
+    if (CardShelfButton) {
+        CardShelfButton->SetActive(CPlayerData::m_TutorialIndex >= int(ETutorialTask::ServeFiftyCustomers));
+    }
     m_MayResume = !m_IsShown && CurrentStep() && !IsStepCompleted(*CurrentStep());
 }
 

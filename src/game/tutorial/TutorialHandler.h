@@ -16,21 +16,14 @@ struct CEventPlayer_GameDataFinishLoaded;
 /// target is in view and can be used.
 class TutorialHandler : public CSingleton<TutorialHandler> {
 public:
-    // The steps that code refers to.
-    static constexpr int kNameShopStep = 1;
-    static constexpr int kOpenLaptopStep = 2;
-    static constexpr int kStockAppStep = 3;
-    static constexpr int kPlayTableStep = 10;
-    static constexpr int kCardShelfStep = 14;
-    static constexpr int kAlbumStep = 17;
-    static constexpr int kCarryCardStep = 18;
-    /// The first price's, which come up with the price screen, long before the play table's that stand before them.
-    static constexpr int kPriceStep = 20;
     static constexpr char kCurrentStepKey[] = "CurrentTutorialStep";
     static constexpr char kCallerListKey[] = "CallerIdList";
 
     // A call with a `callerid` has its effect only once ever.
     void ProceedToStep(int index, bool blockerStatus, const std::string& callerid = {});
+    void ProceedToStep(EGuidedStep step, bool blockerStatus, const std::string& callerid = {}) {
+        ProceedToStep(int(step), blockerStatus, callerid);
+    }
     void ProceedToNextStep(bool blockerStatus, const std::string& callerid = {});
     /// Hides the step. It does not advance.
     void MarkStepCompleted();
@@ -49,7 +42,10 @@ public:
     static bool IsStepCompleted(const TutorialStep& step);
     /// Whether that step is the current one, and waits for the player.
     bool IsShowing(int index) const { return m_IsShown && currentStepIndex == index; }
-    static bool IsShowingInScene(int index) { return Find() && Find()->IsShowing(index); }
+    static bool IsShowingInScene(EGuidedStep step) { return Find() && Find()->IsShowing(int(step)); }
+    /// Whether that step is the current one, shown or not.
+    bool IsAt(EGuidedStep step) const { return currentStepIndex == int(step); }
+    const TutorialStep& Step(EGuidedStep step) const { return tutorialSteps.at(size_t(step)); }
 
     std::vector<TutorialStep> tutorialSteps;
     int currentStepIndex = -1;
@@ -104,9 +100,12 @@ private:
     bool m_MayResume = false;
     TargetLift m_Lift;
     Ref<Node> m_SingledOut;
-    /// Where the text stands beside the target it last pointed at, so that it stays put while that side is clear.
+    /// Where the text stands beside the target it last pointed at, from its centre, so that it stays put while that
+    /// place is about as clear as any.
     const Widget* m_TextTarget = nullptr;
-    int m_TextSide = 0;
+    Vec2 m_TextOffset{0};
+    Vec2 m_TextSize{0};
+    float m_SincePlaced = 0;
     std::vector<Ref<Node>> m_SwitchedOff;
     Tween textTween;
     Tween m_Pulse;

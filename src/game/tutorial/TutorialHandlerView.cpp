@@ -39,53 +39,121 @@ Rect RectIn(const Node& frame, const Widget& widget) { return RectIn(frame, widg
 
 float Area(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.Size().x * rect.Size().y; }
 
-/// Hiding a control that can be used, such as a tab, is worse than hiding words that are only read.
+/// Hiding a control, such as a tab or a button that the next step needs, is worse than hiding words that are only read.
 constexpr float kControlWeight = 3;
+/// Moving the text this much further from its target is worth as much as hiding one thing.
+constexpr float kAwayPerThing = 400;
+/// Where the text may stand is tried on a grid of this pitch, besides the places right beside the target.
+constexpr float kGridStep = 20;
+/// The ring and its ripple, which belong with the target.
+constexpr float kTargetRoom = 16;
+/// The text sways, and should not touch what it leaves in sight.
+constexpr float kThingRoom = 12;
+/// The things on the screen can move meanwhile, so the text's place is looked for again now and then.
+constexpr float kPlaceSeconds = 0.25f;
 
 struct Thing {
     Rect rect;
     float weight;
 };
 
-bool IsInUsableControl(const Node& node) {
-    const Control* control = node.GetInParents<Control>();
-    return control && control->IsInteractable();
+Rect Grown(const Rect& rect, float by) { return {rect.min - by, rect.max + by}; }
+
+/// A plate that holds words or pictures of its own is only their background, unless it is a control.
+bool IsBackground(const Node& node) {
+    if (node.GetInParents<Control>()) return false;
+    for (int i = 0; i < node.ChildCount(); ++i) {
+        if (node.Child(i).IsActive() && node.Child(i).Get<Widget>()) return true;
+    }
+    return false;
 }
 
-/// The words and pictures on the screen that the player may want to see, but those of the text and the target.
-std::vector<Thing> ThingsToSee(const Node& frame, const Node& text, const Widget& target) {
+/// The words and pictures on the screen that the player may want to see, but those of the guide and the target, and
+/// those that a screen in front hides already.
+std::vector<Thing> ThingsToSee(const Node& frame, const std::vector<const Node*>& guide, const Widget& target) {
     std::vector<Thing> things;
     const Surface surface = Surface::Whole();
+    const auto isHidden = [&surface](const Surface::Spot& spot, const Rect& shown) {
+        const Surface::Spot* front = surface.BlockerAt(shown.Center(), false);
+        return front && front > &spot && !front->widget->GetNode().IsWithin(spot.widget->GetNode());
+    };
+    const auto isGuide = [&guide](const Node& node) {
+        return std::ranges::any_of(guide, [&node](const Node* own) { return own && node.IsWithin(*own); });
+    };
     for (const Surface::Spot& spot : surface.Spots()) {
         Widget& widget = *spot.widget;
         Node& node = widget.GetNode();
-        if (spot.groups.opacity <= 0 || node.IsWithin(text) || node.IsWithin(target.GetNode())) continue;
+        if (spot.groups.opacity <= 0 || isGuide(node) || node.IsWithin(target.GetNode())) continue;
         if (!widget.GetCanvas() || widget.GetCanvas()->GetMode() == Canvas::Mode::World) continue;
         Label* label = node.Get<Label>();
         const Image* image = node.Get<Image>();
         Rect shown;
         if (label && !label->Text().empty()) {
             shown = widget.ToScreen(label->TextRect());
-        } else if (image && image->GetSprite()) {
+        } else if (node.Get<Control>()) {
+            shown = widget.ScreenRect();
+        } else if (image && image->GetSprite() && !IsBackground(node)) {
             shown = widget.ScreenRect();
         } else {
             continue;
         }
         shown = shown.Intersection(spot.clip);
-        if (!shown.IsEmpty()) things.push_back({RectIn(frame, shown), IsInUsableControl(node) ? kControlWeight : 1});
+        if (shown.IsEmpty() || isHidden(spot, shown)) continue;
+        things.push_back({Grown(RectIn(frame, shown), kThingRoom), node.GetInParents<Control>() ? kControlWeight : 1});
     }
     return things;
 }
 
-/// How many things the text would hide there, counting a thing that is partly hidden in part. Hiding the target
-/// itself is the worst.
-float Hidden(const Rect& place, const Rect& target, const std::vector<Thing>& things) {
+float Gap(const Rect& a, const Rect& b) {
+    const Vec2 apart = glm::max(glm::max(a.min - b.max, b.min - a.max), Vec2(0));
+    return glm::length(apart);
+}
+
+/// How much the text would hide there, counting a thing that is partly hidden in part, and how far it would stand
+/// from the target. Hiding the target, or its ring, is the worst.
+float Cost(const Rect& place, const Rect& target, const std::vector<Thing>& things) {
     const auto share = [&place](const Rect& thing) {
         return thing.IsEmpty() ? 0 : Area(place.Intersection(thing)) / Area(thing);
     };
-    float hidden = 100 * share(target);
-    for (const Thing& thing : things) hidden += thing.weight * share(thing.rect);
-    return hidden;
+    float cost = 100 * share(Grown(target, kTargetRoom)) + Gap(place, target) / kAwayPerThing;
+    for (const Thing& thing : things) cost += thing.weight * share(thing.rect);
+    return cost;
+}
+
+/// Where the text's centre hides the least, from the target's centre.
+Vec2 BestTextOffset(const Rect& area, Vec2 half, const Rect& window, const std::vector<Thing>& things) {
+    const Vec2 low = window.min + half + kEdgeMargin, high = window.max - half - kEdgeMargin;
+    const auto inWindow = [&](Vec2 centre) { return glm::min(glm::max(centre, low), high); };
+    const bool isLow = area.Center().y < window.Center().y;
+    const Vec2 above{area.Center().x, area.max.y + kTextGap + half.y};
+    const Vec2 below{area.Center().x, area.min.y - kTextGap - half.y};
+    // Above and below, the text may also line up with either end of a wide target.
+    const Vec2 toLeftEnd{area.min.x + half.x - area.Center().x, 0},
+        toRightEnd{area.max.x - half.x - area.Center().x, 0};
+    const Vec2 first = isLow ? above : below, second = isLow ? below : above;
+    std::vector<Vec2> centres{first,
+                              second,
+                              Vec2(area.max.x + kTextGap + half.x, area.Center().y),
+                              Vec2(area.min.x - kTextGap - half.x, area.Center().y),
+                              first + toLeftEnd,
+                              first + toRightEnd,
+                              second + toLeftEnd,
+                              second + toRightEnd};
+    for (float y = low.y; y <= high.y; y += kGridStep) {
+        for (float x = low.x; x <= high.x; x += kGridStep) centres.emplace_back(x, y);
+    }
+    // The first places win a draw.
+    Vec2 best = inWindow(centres.front());
+    float leastCost = std::numeric_limits<float>::max();
+    for (const Vec2& centre : centres) {
+        const Vec2 at = inWindow(centre);
+        const float cost = Cost({at - half, at + half}, area, things);
+        if (cost < leastCost) {
+            leastCost = cost;
+            best = at;
+        }
+    }
+    return best - area.Center();
 }
 
 bool IsPlayerInScreen() {
@@ -233,8 +301,8 @@ void TutorialHandler::ShowText(const std::string& term, const std::string& detai
     if (action != EGameAction::None) InputTooltipListDisplay::Instance()->UpdateTooltip(*actionHint, action);
 }
 
-/// Beside the target and within the window: above or below it, whichever has more room, unless the text would hide
-/// other controls there and another side is clearer.
+/// Beside the target and within the window, where it hides the least of what else is on the screen: right above or
+/// below the target, whichever has more room, when that is clear, or else the nearest place that is clearer.
 void TutorialHandler::PlaceText(const Widget* target) {
     Node& panel = *instructionPanel;
     const Rect window = instructionPanel->GetCanvas()->LocalRect();
@@ -250,32 +318,28 @@ void TutorialHandler::PlaceText(const Widget* target) {
     }
 
     const Rect area = RectIn(*panel.Parent(), *target);
-    const bool isLow = area.Center().y < window.Center().y;
-    const Vec2 above{area.Center().x, area.max.y + kTextGap + half.y};
-    const Vec2 below{area.Center().x, area.min.y - kTextGap - half.y};
-    // Above and below, the text may also line up with either end of a wide target.
-    const Vec2 toLeftEnd{area.min.x + half.x - area.Center().x, 0},
-        toRightEnd{area.max.x - half.x - area.Center().x, 0};
-    const Vec2 first = isLow ? above : below, second = isLow ? below : above;
-    const std::array<Vec2, 8> sides{first,
-                                    second,
-                                    Vec2(area.max.x + kTextGap + half.x, area.Center().y),
-                                    Vec2(area.min.x - kTextGap - half.x, area.Center().y),
-                                    first + toLeftEnd,
-                                    first + toRightEnd,
-                                    second + toLeftEnd,
-                                    second + toRightEnd};
-    const std::vector<Thing> things = ThingsToSee(*panel.Parent(), panel, *target);
-    std::array<float, sides.size()> hidden{};
-    for (size_t side = 0; side < sides.size(); ++side) {
-        const Vec2 centre = inWindow(sides[side]);
-        hidden[side] = Hidden({centre - half, centre + half}, area, things);
+    const auto placeAt = [&](Vec2 offset) {
+        const Vec2 centre = inWindow(area.Center() + offset);
+        return Rect{centre - half, centre + half};
+    };
+    m_SincePlaced += Time::RealDelta();
+    const bool isNew = m_TextTarget != target || m_TextSize != half;
+    if (isNew || m_SincePlaced >= kPlaceSeconds) {
+        m_SincePlaced = 0;
+        const Node* ring = highlightEffectInstance ? &highlightEffectInstance->GetNode() : nullptr;
+        // The shade dims what is behind it but hides none of it.
+        WidgetGroup& shade = blockerPanel->GetNode().GetOrAdd<WidgetGroup>();
+        shade.blocksPointer = false;
+        const std::vector<Thing> things = ThingsToSee(*panel.Parent(), {&panel, ring}, *target);
+        shade.blocksPointer = true;
+        const Vec2 offset = BestTextOffset(area, half, window, things);
+        const auto cost = [&](Vec2 at) { return Cost(placeAt(at), area, things); };
+        // A place that is about as good as another keeps the text still.
+        if (isNew || cost(offset) < cost(m_TextOffset) * 0.8f) m_TextOffset = offset;
+        m_TextTarget = target;
+        m_TextSize = half;
     }
-    // A side that is as good as another keeps the text still; the first sides win a draw.
-    const int best = int(std::ranges::min_element(hidden) - hidden.begin());
-    if (m_TextTarget != target || hidden[best] < hidden[m_TextSide] * 0.8f) m_TextSide = best;
-    m_TextTarget = target;
-    panel.SetLocalPosition({inWindow(sides[m_TextSide]), 0});
+    panel.SetLocalPosition({placeAt(m_TextOffset).Center(), 0});
 }
 
 void TutorialHandler::StartSway() {

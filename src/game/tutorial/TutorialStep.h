@@ -1,10 +1,17 @@
 #pragma once
 
+#include "engine/core/EnumNames.h"
 #include "engine/scene/Node.h"
 #include "game/player/EGameAction.h"
 
 #include <functional>
 #include <string>
+
+/// The guided steps, in their order, by the names under which their completion is stored. Code that brings up or asks
+/// after a step names it here, and the step list is built in this order (scenes/tutorial/GuidedSteps.cpp).
+NAMED_ENUM(EGuidedStep, Intro, WalkToSign, OpenLaptop, StockApp, ChoosePacks, AddToCart, OpenCart, PayOrder, CloseApp,
+           CloseLaptop, PlayTableLaptop, PlayTableApp, ChoosePlayTable, BuyPlayTable, CardShelfLaptop, CardShelfApp,
+           ChooseCardShelf, OpenAlbum, CarryCard, ShowCard, PriceAtMarket, ConfirmPrice);
 
 /// One instruction of the guided steps.
 struct TutorialStep {

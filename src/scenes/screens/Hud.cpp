@@ -72,9 +72,9 @@ void AddNextDayPrompt(GameUIScreen& hud, Node& parent) {
     plate.SetColor(Theme::kPlum).Shadow(10).Named("NextDayKey");
     // A finger has no Enter key, so the prompt is one.
     plate.GetNode().Add<TouchButton>().keys = {KeyCode::KeypadEnter};
-    hud.m_GoNextDayText = kit::Value(plate, "", kFigure).FontSize(21);
-    hud.m_GoNextDayPadPicture = kit::Picture(plate, {}, {34, 34}).Hidden();
-    hud.m_GoNextDayTextAfter = kit::Value(plate, "", kFigure).FontSize(21).Hidden();
+    hud.m_GoNextDayText = kit::Value(plate, "", kFigure).FontSize(21).Named("NextDayWords");
+    hud.m_GoNextDayPadPicture = kit::Picture(plate, {}, {34, 34}).Named("NextDayButton").Hidden();
+    hud.m_GoNextDayTextAfter = kit::Value(plate, "", kFigure).FontSize(21).Named("NextDayWordsAfter").Hidden();
     hud.m_PressEnterGoNextDayIndicator = prompt;
     hud.m_PressEnterGoNextDayIndicatorText = plate;
 }

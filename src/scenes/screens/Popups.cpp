@@ -71,6 +71,7 @@ void BuildRefusals(Node& root) {
     popup.m_StringList.assign(std::begin(kRefusalTerms), std::end(kRefusalTerms));
 
     Widget& column = kit::Column(canvas, 8).At(Anchor::Bottom, {0, 190}).AlignItems(Align::Center);
+    popup.m_Column = column;
     for (int i = 0; i < kRefusalSlots; ++i) {
         Image& plate = kit::Box(column, Theme::kBad, 14).AsRow(10, {16, 10, 20, 10}).Named("Refusal");
         plate.Border(2, Theme::kPaper).Shadow(10);

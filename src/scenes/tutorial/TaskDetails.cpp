@@ -2,7 +2,6 @@
 
 #include "engine/platform/Locale.h"
 #include "game/frame/GameInstance.h"
-#include "game/management/SetItemPriceScreen.h"
 #include "game/npc/Customer.h"
 #include "game/player/InputManager.h"
 #include "game/player/InteractionPlayerController.h"
@@ -12,6 +11,7 @@
 #include "game/tutorial/PackSource.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/tutorial/TutorialSubGroup.h"
+#include "game/tutorial/TutorialTask.h"
 #include "scenes/tutorial/Tutorial.h"
 
 namespace scenes {
@@ -19,12 +19,6 @@ namespace {
 
 using Detail = std::function<std::string()>;
 using State = ECashierCounterState;
-
-// Positions in the task list, counted from 0.
-constexpr int kPriceCard = 3;
-constexpr int kCounterCard = 5;
-constexpr int kServeCard = 6;
-constexpr int kOpenPackCard = 7;
 
 /// The mouse points and clicks; a pad or a finger presses the hint's button.
 bool IsByMouse() { return InputManager::IsKeysAndMouseMode(); }
@@ -42,10 +36,8 @@ InteractableCashierCounter* FirstCounter() {
     return registry && !registry->m_CashierCounterList.empty() ? registry->m_CashierCounterList.front().Get() : nullptr;
 }
 
+// The way to the price screen; what to do there is the guided steps' to say (GuidedSteps.cpp).
 std::string PriceDetail() {
-    // It starts at the lowest price there is, at which every sale would lose money.
-    const SetItemPriceScreen* screen = SetItemPriceScreen::Find();
-    if (screen && screen->IsPricingItem()) return Tr("Choose Market, then Done");
     const InteractionPlayerController* player = Player();
     if (player && player->m_CurrentGameState != EGameState::DefaultState) {
         return Tr("Put down what you hold first: a label needs free hands");
@@ -101,11 +93,12 @@ std::string OpenPackDetail() {
 
 void BuildTaskDetails(Node&) {
     const std::vector<Ref<TutorialSubGroup>>& cards = TutorialManager::Instance()->m_TutorialSubGroupList;
-    const std::pair<int, Detail> details[] = {{kPriceCard, PriceDetail},
-                                              {kCounterCard, CounterDetail},
-                                              {kServeCard, ServeDetail},
-                                              {kOpenPackCard, OpenPackDetail}};
-    for (const auto& [place, detail] : details) cards.at(place)->m_Detail = detail;
+    using enum ETutorialTask;
+    const std::pair<ETutorialTask, Detail> details[] = {{SetPrice, PriceDetail},
+                                                        {StepBehindCounter, CounterDetail},
+                                                        {ServeCustomers, ServeDetail},
+                                                        {OpenPack, OpenPackDetail}};
+    for (const auto& [task, detail] : details) cards.at(CardOf(task))->m_Detail = detail;
 }
 
 }  // namespace scenes

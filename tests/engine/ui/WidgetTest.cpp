@@ -91,6 +91,11 @@ TEST_F(WidgetTest, RowsShareRoomAndFollowTheirChildren) {
     Step();
     EXPECT_EQ(two.ScreenRect(), (Rect{{5, 5}, {255, 45}}));
     EXPECT_EQ(fixed.ScreenRect().min.x, 265);
+
+    row.RightToLeft();
+    Step();
+    EXPECT_EQ(fixed.ScreenRect().min.x, 5);
+    EXPECT_EQ(two.ScreenRect(), (Rect{{75, 5}, {325, 45}}));
 }
 
 TEST_F(WidgetTest, PanelsGrowWithTheirTextAndGridsWrap) {

@@ -91,7 +91,7 @@ using StoredStepTest = SceneTest;
 
 // The first price's steps were added after the last of the others, where a guide that was gone through stopped.
 TEST_F(StoredStepTest, AGuideGoneThroughBeforeThePriceStepsStaysFinished) {
-    constexpr int kPriceStep = TutorialHandler::kPriceStep;
+    constexpr int kPriceStep = int(EGuidedStep::PriceAtMarket);
     for (const bool hasShownTheLast : {true, false}) {
         Preferences::SetInt(TutorialHandler::kCurrentStepKey, kPriceStep);
         Preferences::SetInt("TutorialStep_" + std::to_string(kPriceStep - 1), hasShownTheLast ? 1 : 0);
