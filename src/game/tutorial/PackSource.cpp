@@ -30,7 +30,12 @@ ShelfCompartment* StockedCompartment() {
     return nullptr;
 }
 
+// The one in the hands first: it is picked up to be put on a shelf, and is no longer among the boxes that lie about.
 InteractablePackagingBox_Item* BoxOfPacks() {
+    const Player* player = Player::Find();
+    InteractablePackagingBox_Item* held =
+        player && player->m_IsHoldBoxMode ? player->m_CurrentHoldingItemBox.Get() : nullptr;
+    if (held && HoldsPacks(*held->m_ItemCompartment)) return held;
     for (InteractablePackagingBox_Item* box : RestockManager::GetItemPackagingBoxListWithItem(true)) {
         if (HoldsPacks(*box->m_ItemCompartment)) return box;
     }
