@@ -49,6 +49,10 @@ with Game(save="last-packs") as game:
     # player stands at it.
     till.use(game, box["id"])
     expect_way(game, "Put the packs from their box on a shelf", "FillHint")
+    game("key Q", "until 1 mode == MovingBoxState", "wait 0.2")
+    assert tutorial.task_detail(game) == "Put the packs from their box on a shelf", tutorial.task_detail(game)
+    game("mouse left", "until 1 mode == DefaultState")
+    till.use(game, box["id"])
     game(f"walk {SHELF}", f"aim {SHELF}", "key R", "until 1 hand.box.open == true", "wait 0.5")
     expect_way(game, "Put the packs from their box on a shelf")
     game("key P down", "until 8 hand.box.amount == 0", "key P up", "walk to 2.3 1.8", "aim at 3.3 0.5 0.7", "key P")
