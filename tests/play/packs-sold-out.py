@@ -1,5 +1,6 @@
 """The pack task once the shelf is sold out: its card says to order more, and its markers lead from the laptop to the
-delivered box and from there to the shelf, until a pack is opened.
+delivered box and from there to the shelf, until a pack is opened. While the box is carried, closed or open, the card
+says to put its packs on a shelf.
 
 With a folder as argument it leaves a picture of the task card and the laptop's marker there.
 """
@@ -20,12 +21,12 @@ def markers(game):
     return {node["name"]: node["position"] for node in raised}
 
 
-def expect_way(game, line, marker):
+def expect_way(game, line, marker=None):
     game("wait 0.2")
     assert tutorial.task_detail(game) == line, tutorial.task_detail(game)
     raised = markers(game)
-    assert set(raised) == {marker}, raised
-    return raised[marker]
+    assert set(raised) == ({marker} if marker else set()), raised
+    return raised.get(marker)
 
 
 with Game(save="last-packs") as game:
@@ -44,8 +45,16 @@ with Game(save="last-packs") as game:
     box = game["boxes.0"]
     arrow = expect_way(game, "Put the packs from their box on a shelf", "Marker")
     assert flat_distance(arrow, box["position"]) < 0.3, (arrow, box)
+    # The box in the hands still holds the packs, closed or open; the shelf's marker shows where they go until the
+    # player stands at it.
+    till.use(game, box["id"])
+    expect_way(game, "Put the packs from their box on a shelf", "FillHint")
+    game("key Q", "until 1 mode == MovingBoxState", "wait 0.2")
+    assert tutorial.task_detail(game) == "Put the packs from their box on a shelf", tutorial.task_detail(game)
+    game("mouse left", "until 1 mode == DefaultState")
     till.use(game, box["id"])
     game(f"walk {SHELF}", f"aim {SHELF}", "key R", "until 1 hand.box.open == true", "wait 0.5")
+    expect_way(game, "Put the packs from their box on a shelf")
     game("key P down", "until 8 hand.box.amount == 0", "key P up", "walk to 2.3 1.8", "aim at 3.3 0.5 0.7", "key P")
     expect_way(game, None, "TakeHint")
 

@@ -10,4 +10,4 @@ NAMED_ENUM(ENotEnoughResourceText, None = -1, Money, AlreadyPurchased, ShopLevel
            CannotMixDifferentBoxSizes, UnlockPreviousRoomExpansionFirst, CannotOpenShopYet,
            NeedAtLeastOneCashierCounter, NotEnoughCardForBundle, TooMuchCounterChangeAmount, CartTooManyItem,
            AutoCleanserNoSlot, AutoCleanserOnlyAllowCleanser, AutoCleanserRefill, CantSellLastCashierCounter,
-           AlbumNeedsFreeHands);
+           AlbumNeedsFreeHands, OpenBoxFirst);

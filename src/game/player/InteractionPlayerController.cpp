@@ -121,6 +121,7 @@ void InteractionPlayerController::Update() {
 }
 
 void InteractionPlayerController::LateUpdate() {
+    if (std::exchange(m_IsPadPickDue, false) && m_IsCashCounterMode) FollowPadPointer();
     FollowAdverts();
     const bool isScreenUp = m_IsInUIMode || m_IsBehindAdvert || PauseScreen::IsShown() || SettingScreen::IsShown();
     Window::SetPointerCaptured(m_CameraController->IsEnabled() && !isScreenUp);

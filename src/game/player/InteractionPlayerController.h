@@ -312,6 +312,8 @@ private:
     bool PressAtCounter();
     /// Hovers what can be acted on at the counter under the free pointer; nothing while it is over a widget.
     void PickAtPointer();
+    /// Late in the frame, once the pad's pointer has moved: the outline and the scan hint go with its tip as drawn.
+    void FollowPadPointer();
     /// An article or card that a customer has laid on the counter and that waits to be scanned.
     static bool AwaitsScanning(const InteractableObject* object);
     void RunPhoneMode();
@@ -332,6 +334,8 @@ private:
     float m_MouseDownTimeTotal = 0;
     RoutineHandle m_DelayExitUIMode;
     RoutineHandle m_DelayExitPhoneMode;
+    /// Set by a frame of the counter's handler, for `FollowPadPointer`.
+    bool m_IsPadPickDue = false;
 
     Vec3 m_OriginalCameraPos{0};
     Quat m_OriginalCameraRot{1, 0, 0, 0};

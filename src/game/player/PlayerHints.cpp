@@ -67,10 +67,13 @@ void InteractionPlayerController::UpdateStockingHints() {
     const bool isHoldingBox = m_CurrentGameState == EGameState::HoldingBoxState;
     const ShelfCompartment* compartment = m_CurrentHoldingBoxShelf ? nullptr : m_CurrentItemCompartment.Get();
     const InteractablePackagingBox_Item* box = isHoldingBox ? nullptr : m_CurrentRaycastedPackageBoxItem.Get();
+    // A held box trades goods with a shelf only once it is open; until then its hint offers to open it.
+    const bool isBoxShut = isHoldingBox && m_CurrentHoldingItemBox && !m_CurrentHoldingItemBox->m_IsBoxOpened;
+    const bool canPutOnShelf = compartment && compartment->m_CanPutItem && !isBoxShut;
 
     SetHint(StoreBox, isHoldingBox && compartment && compartment->m_CanPutBox);
-    SetHint(PutItem, box || (compartment && compartment->m_CanPutItem), kHold);
-    SetHint(TakeItem, HasGoods(compartment) || HasGoods(box), kHold);
+    SetHint(PutItem, box || canPutOnShelf, kHold);
+    SetHint(TakeItem, (HasGoods(compartment) && !isBoxShut) || HasGoods(box), kHold);
     SetHint(Refill, m_CurrentAutoCleanser);
     SetHint(TrashDispose, m_CurrentTrashBin);
     // The shop keeps its last counter, so that one is not offered.

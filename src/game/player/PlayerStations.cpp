@@ -61,10 +61,7 @@ void InteractionPlayerController::RaycastCashCounterState() {
             m_CurrentRaycastObject->OnRightMouseButtonUp();
         }
     }
-    // The pad's pointer outlines what it is over all the time, as the crosshair does: what its next press acts on,
-    // also just after a click has sent the last one away.
-    if (m_PadPointer->IsShown()) PickAtPointer();
-    SetHint(EGameAction::ScanCounter, m_PadPointer->IsShown() && AwaitsScanning(m_CurrentRaycastObject));
+    m_IsPadPickDue = true;
 
     if (InputManager::GetKeyUpInWorld(EGameAction::ExitCounter) && m_CurrentCashierCounter) {
         m_CurrentCashierCounter->OnPressEsc();
@@ -94,6 +91,14 @@ void InteractionPlayerController::PickAtPointer() {
     auto* object =
         Ui::WidgetAt(point) ? nullptr : TargetOn<InteractableObject>(AimThrough(point, Layers::Mask({"Item", "UI"})));
     HoverObject(object && object->m_CanScanByCounter ? object : nullptr);
+}
+
+// The pad's pointer outlines what it is over all the time, as the crosshair does: what its next press acts on, also
+// just after a press has sent the last one away. The pointer moves in its own update, after this handler's, so the pick
+// waits for it: the frame then shows the outline under the tip that it draws, and not under the last frame's.
+void InteractionPlayerController::FollowPadPointer() {
+    if (m_PadPointer->IsShown()) PickAtPointer();
+    SetHint(EGameAction::ScanCounter, m_PadPointer->IsShown() && AwaitsScanning(m_CurrentRaycastObject));
 }
 
 bool InteractionPlayerController::AwaitsScanning(const InteractableObject* object) {

@@ -187,7 +187,9 @@ void InteractablePackagingBox_Item::DispenseItem(bool isPlayer, ShelfCompartment
     if (targetItemCompartment && targetItemCompartment->m_CanPutBox)
         return StoreOnRack(isPlayer, *targetItemCompartment);
     m_BoxStoredCompartment = nullptr;
-    if (m_IsBoxOpened && targetItemCompartment) PutItemOnShelf(isPlayer, *targetItemCompartment);
+    if (!targetItemCompartment) return;
+    if (!m_IsBoxOpened) return RefuseClosed(isPlayer, *targetItemCompartment);
+    PutItemOnShelf(isPlayer, *targetItemCompartment);
 }
 
 void InteractablePackagingBox_Item::StoreOnRack(bool isPlayer, ShelfCompartment& target) {
@@ -215,6 +217,11 @@ void InteractablePackagingBox_Item::StoreOnRack(bool isPlayer, ShelfCompartment&
     SoundManager::GenericPop();
 }
 
+// A shelf takes goods from an open box only.
+void InteractablePackagingBox_Item::RefuseClosed(bool isPlayer, const ShelfCompartment& target) {
+    if (target.m_CanPutItem) Refuse(Refusal::OpenBoxFirst, isPlayer);
+}
+
 void InteractablePackagingBox_Item::PutItemOnShelf(bool isPlayer, ShelfCompartment& target) {
     if (!target.m_CanPutItem) return Refuse(Refusal::CanOnlyStoreBoxOnThisShelf, isPlayer);
     if (!HasItems()) return Refuse(Refusal::BoxNoItem, isPlayer);
@@ -231,7 +238,8 @@ void InteractablePackagingBox_Item::PutItemOnShelf(bool isPlayer, ShelfCompartme
 }
 
 void InteractablePackagingBox_Item::RemoveItemFromShelf(bool isPlayer, ShelfCompartment* targetItemCompartment) {
-    if (!m_IsBoxOpened || !targetItemCompartment || !targetItemCompartment->m_CanPutItem) return;
+    if (!targetItemCompartment || !targetItemCompartment->m_CanPutItem) return;
+    if (!m_IsBoxOpened) return RefuseClosed(isPlayer, *targetItemCompartment);
     ShelfCompartment& shelf = *targetItemCompartment;
     if (shelf.GetItemCount() <= 0) return Refuse(Refusal::ShelfNoItem);
     m_ItemType = m_ItemCompartment->CheckItemType(shelf.GetItemType());

@@ -63,6 +63,7 @@ protected:
 private:
     void StoreOnRack(bool isPlayer, ShelfCompartment& target);
     void PutItemOnShelf(bool isPlayer, ShelfCompartment& target);
+    void RefuseClosed(bool isPlayer, const ShelfCompartment& target);
     void FinishToggle();
     void ShowStillModel();
     void LeavePlayersHands();

@@ -30,7 +30,20 @@ ShelfCompartment* StockedCompartment() {
     return nullptr;
 }
 
+// In the hands, or being set down, a box is no longer among the boxes that lie about.
+InteractablePackagingBox_Item* CarriedBox() {
+    const Player* player = Player::Find();
+    if (!player) return nullptr;
+    if (player->m_IsHoldBoxMode) return player->m_CurrentHoldingItemBox;
+    if (player->m_IsMovingBoxMode)
+        return dynamic_cast<InteractablePackagingBox_Item*>(player->m_CurrentRaycastObject.Get());
+    return nullptr;
+}
+
+// The carried one first: it has been picked up to be put on a shelf.
 InteractablePackagingBox_Item* BoxOfPacks() {
+    InteractablePackagingBox_Item* carried = CarriedBox();
+    if (carried && HoldsPacks(*carried->m_ItemCompartment)) return carried;
     for (InteractablePackagingBox_Item* box : RestockManager::GetItemPackagingBoxListWithItem(true)) {
         if (HoldsPacks(*box->m_ItemCompartment)) return box;
     }

@@ -6,7 +6,7 @@ class Node;
 struct PackSource {
     enum class Place { Hands, Shelf, Box, Nowhere };
 
-    /// Packs, or boxes of them, count alike.
+    /// Packs, or boxes of them, count alike; so does a stock box of them, on the floor or carried.
     static PackSource Find();
 
     Place place = Place::Nowhere;

@@ -49,8 +49,9 @@ constexpr const char* kRefusalTerms[] = {
     "The cleanser needs refilling",
     "You cannot sell your last counter",
     "Put down what you hold to open the album",
+    "Open the box first",
 };
-static_assert(std::size(kRefusalTerms) == size_t(ENotEnoughResourceText::AlbumNeedsFreeHands) + 1);
+static_assert(std::size(kRefusalTerms) == size_t(ENotEnoughResourceText::OpenBoxFirst) + 1);
 
 /// Each time `root` is shown, its plate springs up, stays, and fades; then `root` hides itself.
 void MakeFleeting(Node& root, Node& plate) {

@@ -1,0 +1,75 @@
+"""At the till the pad's pointer outlines what its tip is drawn over, in the very frame that draws it, and names the
+button that scans it; steered onto each article in turn, top first, it outlines that one. In a wide and in a narrow
+window alike."""
+
+from support.driver import Game
+from support.till import Till, open_shop
+
+SIZES = ("1280x720", "2400x1080")
+SWEEP_PUSH = 0.7  # a few pixels a frame
+
+
+def unscanned_names(game, till):
+    nodes = game.find("InteractableScanItem") + game.find("InteractableCard3d")
+    return {node["name"] for node in nodes if node["id"] in till["unscanned"]}
+
+
+def picked(game, till):
+    """What is outlined, and whether the scan hint agrees with it."""
+    aimed = game["aimed"]
+    shows_hint = "Scan" in game.texts()
+    assert shows_hint == (aimed in unscanned_names(game, till)), (aimed, shows_hint)
+    return aimed
+
+
+def steer(game, point):
+    for _ in range(300):
+        way = [goal - now for goal, now in zip(point, game["pointer"])]
+        if max(map(abs, way)) < 3:
+            break
+        push = [0 if abs(w) < 2 else (1 if abs(w) > 60 else 0.45) * (1 if w > 0 else -1) for w in way]
+        game(f"pad rightx {push[0]}", f"pad righty {push[1]}", "wait 0.017")
+    game("pad rightx 0", "pad righty 0", "wait 0.05")
+
+
+def sweep(game, till):
+    """Across the goods a frame at a time: what a moving frame outlines is what the pointer, held still there,
+    outlines. Gives how many frames outlined an article."""
+    points = [game(f"where {article}")["point"] for article in till["unscanned"]]
+    left, right = min(x for x, _ in points) - 30, max(x for x, _ in points) + 30
+    on_goods = 0
+    for _, y in sorted(points)[:: max(1, len(points) // 3)]:
+        steer(game, (left, y))
+        while game["pointer"][0] < right:
+            game(f"pad rightx {SWEEP_PUSH}", "wait 0.017")
+            moving = picked(game, till)
+            game("pad rightx 0", "wait 0.017")
+            assert picked(game, till) == moving, (game["pointer"], moving, game["aimed"])
+            on_goods += moving != ""
+    return on_goods
+
+
+def scan_each(game, till):
+    """The top article first: each that is in sight is outlined once the tip is on it, and a press scans it."""
+    while left := till["unscanned"]:
+        article = next(a for a in reversed(left) if game.attempt(f"aim {a}")["ok"])
+        name = next(n["name"] for n in game.find("InteractableScanItem") + game.find("InteractableCard3d")
+                    if n["id"] == article)
+        assert picked(game, till) == name, (name, game["aimed"])
+        game("pad a", "wait 0.05")
+        assert article not in till["unscanned"], article
+        picked(game, till)
+    till.expect("state == TakingCash")
+
+
+for size in SIZES:
+    with Game(save="stocked", options=["--size", size]) as game:
+        game.continue_game()
+        till = Till(game)
+        open_shop(game)
+        till.man()
+        game("pad plug", "pad dpup", "steer pad")
+        assert till.has_customer(within=200)
+        game("wait 1.5")
+        assert sweep(game, till) >= 5, size
+        scan_each(game, till)
