@@ -73,6 +73,10 @@ with Game(save="floor") as game:
     game("expect hand.box.amount == 31")
     tap(game, middle(put))
     game("expect hand.box.amount == 30")
+    # However long the finger takes to come back, the hint it left is still there.
+    game("wait 2")
+    tap(game, middle(put))
+    game("expect hand.box.amount == 29")
 
     x, y = middle(hint(game, "Put item"))
     game(f"touch 1 down {x:.0f} {y:.0f}", "wait 0.1")

@@ -25,9 +25,6 @@ namespace {
 
 constexpr float kControlsFadeSeconds = 0.3f;
 constexpr float kBoxButtonSpacing = 50;
-/// After the finger lifts from a hint, so that the next tap finds the same hint there.
-constexpr float kHintKeptSeconds = 0.6f;
-
 /// The pad's pointer at a counter is steered by the right stick, which no bind names.
 constexpr EGameAction kPadPointer = PadPointer::kHintAction;
 
@@ -79,16 +76,15 @@ void InputTooltipListDisplay::Update() {
     KeepTouchedHint();
 }
 
-// The column stands on its lowest hint, so a hint keeps its place while those below it stay.
+// The column stands on its lowest hint, so a hint keeps its place while those below it stay. A touched hint keeps it
+// for as long as it is shown, so that a second tap, however late, lands on it again.
 void InputTooltipListDisplay::KeepTouchedHint() {
     const auto touched = std::ranges::find_if(m_ActiveHintList, [](const ActiveHint& hint) {
         return hint.tooltip->touchBtn && hint.tooltip->touchBtn->IsPressed();
     });
     if (touched != m_ActiveHintList.end()) {
-        m_Kept.seconds = kHintKeptSeconds;
-        if (m_Kept.tooltip == touched->tooltip) return;
-        m_Kept.tooltip = touched->tooltip;
-        m_Kept.below.clear();
+        if (m_Kept.tooltip == touched->tooltip && m_Kept.action == touched->action) return;
+        m_Kept = {touched->tooltip, touched->action, {}};
         for (const ActiveHint& hint : m_ActiveHintList) {
             const int place = hint.tooltip->GetNode().SiblingIndex();
             if (place > touched->tooltip->GetNode().SiblingIndex()) m_Kept.below.push_back(hint);
@@ -98,8 +94,11 @@ void InputTooltipListDisplay::KeepTouchedHint() {
         return;
     }
     if (!m_Kept.tooltip) return;
-    m_Kept.seconds -= Time::RealDelta();
-    if (m_Kept.seconds > 0 && m_Kept.tooltip->IsActive()) return;
+    const bool isShown =
+        m_Kept.tooltip->IsActive() && std::ranges::any_of(m_ActiveHintList, [&](const ActiveHint& hint) {
+            return hint.tooltip == m_Kept.tooltip && hint.action == m_Kept.action;
+        });
+    if (isShown) return;
     m_Kept = {};
     LineUp();
 }

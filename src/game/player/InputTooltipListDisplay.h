@@ -63,12 +63,12 @@ private:
         bool isHold;
         bool singleKeyOnly;
     };
-    /// The hint under a finger, and those that stood below it then. While it is kept, new hints line up above it, so
-    /// that it stays where the finger found it.
+    /// The hint a finger last touched, and those that stood below it then. While it is shown, new hints line up above
+    /// it, so that it stays where the finger found it.
     struct KeptHint {
         Ref<InputTooltipUI> tooltip;
+        EGameAction action{};
         std::vector<ActiveHint> below;
-        float seconds = 0;
     };
 
     void WhenCreated() override { ClearTooltip(); }
