@@ -205,7 +205,7 @@ const std::map<std::string, std::function<Json()>, std::less<>> kFields{
     {"shopName", [] { return Json(CPlayerData::m_PlayerName); }},
     {"guide", Guide},
     {"intro", Intro},
-    {"gamepadMode", [] { return Json(InputManager::m_IsControllerActive); }},
+    {"gamepadMode", [] { return Json(InputManager::GetHands() == EHands::Pad); }},
     {"hands", [] { return Json(EnumName(InputManager::GetHands())); }},
 
     // The shop.

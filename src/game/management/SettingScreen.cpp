@@ -72,7 +72,7 @@ void SettingScreen::OnPressTab(Tab tab) {
 void SettingScreen::OnPressKeybindSetting() {
     if (m_IsChangingKeybind) return;
     ShowTab(kKeybinds);
-    OnPressKeybindPage(InputManager::m_IsControllerActive);
+    OnPressKeybindPage(InputManager::GetHands() == EHands::Pad);
 }
 
 void SettingScreen::OnPressKeybindPage(bool isGamepad) {

@@ -17,7 +17,7 @@ float CameraMouseInput::GetVerticalCameraInput() const {
 float CameraMouseInput::Rate(const std::string& joystickAxis, const std::string& mouseAxis) const {
     if (Time::Delta() <= 0 || Time::Scale() <= 0) return 0;
     const float stick = Input::RawAxis(joystickAxis);
-    const float amount = stick != 0 && InputManager::m_IsControllerActive
+    const float amount = stick != 0 && InputManager::GetHands() == EHands::Pad
                              ? stick * joystickInputMultiplier
                              : Input::RawAxis(mouseAxis) * mouseInputMultiplier;
     return amount / Time::Delta() * Time::Scale();

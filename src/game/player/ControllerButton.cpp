@@ -59,7 +59,7 @@ Widget* ControllerButton::Framed() const {
 }
 
 void ControllerButton::OnSelectionActive() {
-    if (!InputManager::m_IsControllerActive) return;
+    if (InputManager::GetHands() != EHands::Pad) return;
     m_Button->SetHighlighted(true);
     if (UsesSharedHighlight()) {
         ControllerScreenUIExtManager::SetControllerSelectorUI(this, m_RectTransformOffsetMultiplier,

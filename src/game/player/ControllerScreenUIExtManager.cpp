@@ -71,7 +71,7 @@ void ControllerScreenUIExtManager::LateUpdate() {
     if (InputManager::GetGamepadControlBtnEnum() != EGamepadControlBtn::None) {
         InputManager::SetGamepadControllerActive(true);
     }
-    if (InputManager::m_IsControllerActive) m_CurrentCtrlScreenUIExt->RunUpdate();
+    if (InputManager::GetHands() == EHands::Pad) m_CurrentCtrlScreenUIExt->RunUpdate();
 }
 
 void ControllerScreenUIExtManager::SetControllerActive(bool /*isActive*/) {

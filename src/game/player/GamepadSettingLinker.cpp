@@ -61,7 +61,7 @@ void GamepadSettingLinker::Hold(bool isHeld) {
 
 // The mouse may take over, or the pad be pulled, at any time; nothing must stay locked then.
 void GamepadSettingLinker::Update() {
-    if (!InputManager::m_IsControllerActive || (m_Dropdown && !m_Dropdown->IsOpen())) OnPressCancel();
+    if (InputManager::GetHands() != EHands::Pad || (m_Dropdown && !m_Dropdown->IsOpen())) OnPressCancel();
 }
 
 void GamepadSettingLinker::OnPressStick(Vec2i step) {

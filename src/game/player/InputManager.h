@@ -99,6 +99,7 @@ public:
     /// The working binds, which the keybind file stores.
     static inline std::vector<KeybindBaseKey> m_KeybindBaseKeyList;
     static inline std::vector<KeybindBaseGamepadControl> m_KeybindBaseJoystickCtrlList;
+    /// Whether the pad is the hands in use; set by `SetGamepadControllerActive`, asked through `GetHands`.
     static inline bool m_IsControllerActive = false;
 
     std::vector<KeybindBaseKey> m_KeybindBaseKeyListDefault;

@@ -184,7 +184,7 @@ void InputTooltipListDisplay::ShowTooltip(EGameAction action, bool isHold, bool 
 // In the order of the action table for the keyboard, and as they came for the pad.
 void InputTooltipListDisplay::LineUp() {
     std::vector<ActiveHint> order = m_ActiveHintList;
-    if (!InputManager::m_IsControllerActive) {
+    if (InputManager::GetHands() != EHands::Pad) {
         std::ranges::stable_sort(order, {},
                                  [](const ActiveHint& hint) { return InputManager::GetActionIndex(hint.action); });
     }

@@ -212,7 +212,7 @@ bool InteractionPlayerController::IsClicked(EGameAction action) const {
 }
 
 HoldRepeat::Fired InteractionPlayerController::StepHandKey(HoldRepeat& repeat, bool isHeld) const {
-    const float firstRepeat = InputManager::m_IsControllerActive ? m_PadFirstRepeatDelay : 0;
+    const float firstRepeat = InputManager::GetHands() == EHands::Pad ? m_PadFirstRepeatDelay : 0;
     return repeat.Step(isHeld, Time::Delta(), m_MouseHoldAutoFireRate, firstRepeat);
 }
 

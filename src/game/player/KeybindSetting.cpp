@@ -23,7 +23,7 @@ void KeybindSetting::UpdateInputUI() {
 }
 
 void KeybindSetting::OnPressButton() {
-    if (m_IsGamepad != InputManager::m_IsControllerActive || SettingScreen::IsChangingKeybind()) return;
+    if (m_IsGamepad != (InputManager::GetHands() == EHands::Pad) || SettingScreen::IsChangingKeybind()) return;
     m_UpdatingGrp->SetActive(true);
     SettingScreen::Instance()->m_IsChangingKeybind = true;
     InputManager::OnPressKeybindButton(this, m_IsGamepad, m_GameBaseKey, m_GameBaseKeySecondary);

@@ -15,7 +15,7 @@ constexpr float kScreenHeightsPerSecond = 0.9f;
 
 bool IsWanted() {
     const InteractionPlayerController* player = InteractionPlayerController::Find();
-    return InputManager::m_IsControllerActive && player && player->m_IsCashCounterMode && !player->IsInUIMode() &&
+    return InputManager::GetHands() == EHands::Pad && player && player->m_IsCashCounterMode && !player->IsInUIMode() &&
            !ControllerScreenUIExtManager::Current();
 }
 
@@ -46,7 +46,7 @@ void PadPointer::Update() {
 
 bool PadPointer::IsPressed() const {
     return m_Cursor->IsActive() && InputManager::GetKeyDownAction(EGameAction::ScanCounter) &&
-           InputManager::m_IsControllerActive;
+           InputManager::GetHands() == EHands::Pad;
 }
 
 void PadPointer::PressControlOf(const Widget& widget) {

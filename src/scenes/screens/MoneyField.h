@@ -32,7 +32,7 @@ Button& AddNudge(Screen& screen, Node& parent, bool isUp, void (Screen::*press)(
     button.Events().up.Add(&screen, [=, &screen](const PointerEvent&) { (screen.*release)(); });
     // A gamepad only clicks.
     return button.OnClick([=, &screen] {
-        if (!InputManager::m_IsControllerActive) return;
+        if (InputManager::GetHands() != EHands::Pad) return;
         (screen.*press)(isUp);
         (screen.*release)();
     });
