@@ -4,6 +4,7 @@ leaves a game that could not be saved. Preferences that have to be reset are log
 import resource
 import shutil
 
+from support.accounts import as_unknown_account, can_run_as_unknown_account
 from support.driver import Game
 
 NOT_SAVED = '"Your game was not saved."'
@@ -63,3 +64,21 @@ with Game(save="floor") as game:
         game("close", "wait 0.2", f"expect text {QUESTION}", f"expect text {NOTICE}", "expect scene == Start")
         game.send(answer)
     assert game.process.wait(60) == 0
+
+# The data folder's permissions taken away while the game runs, from an account that they hold back.
+if can_run_as_unknown_account():
+    with Game(save="floor", account=as_unknown_account) as game:
+        game.continue_game()
+        game.data.chmod(0o600)
+        try:
+            game("key Escape", 'click "Save Game"', 'click "1/Save"', f"expect text {NOT_SAVED}",
+                 f"expect text {NOTICE}", f"until 2.5 notext {NOT_SAVED}", "key Escape", 'click "Main Menu"',
+                 f"expect text {QUESTION}", 'click "Cancel"', "key Escape")
+            for answer in ('click "Cancel"', "close"):
+                game("close", "wait 0.2", f"expect text {QUESTION}", f"expect text {NOTICE}", "expect scene == Start")
+                game.send(answer)
+            assert game.process.wait(60) == 0
+        finally:
+            game.data.chmod(0o700)
+else:
+    print("No user namespace can be had here, so a folder closed while the game runs is not tried.")

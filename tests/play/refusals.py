@@ -1,32 +1,17 @@
 """What keeps the game from starting is told in one sentence and a non-zero status, never by a crash."""
 
 import os
-import pwd
 import shutil
 import socket
 import subprocess
 import tempfile
 from pathlib import Path
 
+from support.accounts import as_unknown_account, can_run_as_unknown_account
 from support.driver import BUILD, x_display
 
 NO_DISPLAY = {name: value for name, value in os.environ.items() if name not in ("DISPLAY", "WAYLAND_DISPLAY")}
 NO_GL = {**NO_DISPLAY, "__EGL_VENDOR_LIBRARY_FILENAMES": "/nonexistent", "SDL_VIDEODRIVER": "x11"}
-
-
-def unknown_account():
-    for uid in range(54321, 65000):
-        try:
-            pwd.getpwuid(uid)
-        except KeyError:
-            return uid
-
-
-def as_unknown_account(command):
-    """Runs in a user namespace of its own, as an account that the user database does not know, with the same access
-    to files as the caller."""
-    uid = str(unknown_account())
-    return ["unshare", "--user", "--map-user", uid, "--map-group", uid, *command]
 
 
 def expect_lock(folder, game, drive, lift=lambda: None, account=lambda command: command):
@@ -140,7 +125,7 @@ with x_display("-extension", "GLX") as display, tempfile.TemporaryDirectory() as
     started_here = folder / "started here"
     started_here.mkdir()
     homeless = {name: value for name, value in NO_DISPLAY.items() if name != "HOME"}
-    if subprocess.run(as_unknown_account(["true"]), capture_output=True).returncode != 0:
+    if not can_run_as_unknown_account():
         print("No user namespace can be had here, so the unit test of the folders alone holds the rule.")
     else:
         # With a data folder of its own, no home is needed.

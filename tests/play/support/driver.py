@@ -32,16 +32,17 @@ def x_display(*arguments):
 class Game:
     """One run of the game: `with Game(save="floor") as game: game.continue_game(); game("key Tab")`."""
 
-    def __init__(self, save=None, seed=1, options=()):
+    def __init__(self, save=None, seed=1, options=(), account=lambda command: command):
         self.data = Path(tempfile.mkdtemp(prefix="foil-and-till-"))
         self.options = ["--data-dir", self.data, "--seed", str(seed), *options]
+        self.account = account
         if save:
             subprocess.run([BUILD / "make-save", save, self.data], check=True)
         self.start()
 
     def start(self):
         self.process = subprocess.Popen(
-            [BUILD / "drive", *self.options], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+            self.account([BUILD / "drive", *self.options]), stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
 
     def quit(self, errors=()):
         """As closing the window. No error may have been logged but those that are given."""
