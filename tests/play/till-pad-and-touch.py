@@ -3,7 +3,7 @@
 from math import dist
 
 from support.driver import Game
-from support.till import CLOSING_TIME, PIECES, Till, amount, open_shop
+from support.till import CLOSING_TIME, PIECES, Till, amount, open_shop, steer_pad_pointer
 
 
 def tap_at(game, point):
@@ -11,18 +11,8 @@ def tap_at(game, point):
     game(f"touch 1 down {x} {y}", "wait 0.05", f"touch 1 up {x} {y}", "wait 0.1")
 
 
-def steer(game, point):
-    for _ in range(400):
-        offset = [goal - now for goal, now in zip(point, game["pointer"])]
-        if max(map(abs, offset)) < 6:
-            break
-        push = [0 if abs(way) < 4 else (1 if abs(way) > 60 else 0.4) * (1 if way > 0 else -1) for way in offset]
-        game(f"pad rightx {push[0]}", f"pad righty {push[1]}", "wait 0.017")
-    game("pad rightx 0", "pad righty 0")
-
-
 def steer_and_press(game, point):
-    steer(game, point)
+    steer_pad_pointer(game, point)
     game("pad a", "wait 0.1")
 
 
@@ -39,7 +29,7 @@ def scan_by_quick_presses(game, till):
     game("wait 1.5")
     # Where the most articles lie on each other.
     points = [game(f"where {article}")["point"] for article in till["unscanned"]]
-    steer(game, max(points, key=lambda point: sum(dist(point, other) < 20 for other in points)))
+    steer_pad_pointer(game, max(points, key=lambda point: sum(dist(point, other) < 20 for other in points)))
     game("wait 0.05", 'until 1 text "Scan"')
     count, presses = len(till["unscanned"]), 0
     while presses < count and game["aimed"] in unscanned_names(game, till):

@@ -3,7 +3,7 @@ button that scans it; steered onto each article in turn, top first, it outlines 
 window alike."""
 
 from support.driver import Game
-from support.till import Till, open_shop
+from support.till import Till, open_shop, steer_pad_pointer
 
 SIZES = ("1280x720", "2400x1080")
 SWEEP_PUSH = 0.7  # a few pixels a frame
@@ -22,16 +22,6 @@ def picked(game, till):
     return aimed
 
 
-def steer(game, point):
-    for _ in range(300):
-        way = [goal - now for goal, now in zip(point, game["pointer"])]
-        if max(map(abs, way)) < 3:
-            break
-        push = [0 if abs(w) < 2 else (1 if abs(w) > 60 else 0.45) * (1 if w > 0 else -1) for w in way]
-        game(f"pad rightx {push[0]}", f"pad righty {push[1]}", "wait 0.017")
-    game("pad rightx 0", "pad righty 0", "wait 0.05")
-
-
 def sweep(game, till):
     """Across the goods a frame at a time: what a moving frame outlines is what the pointer, held still there,
     outlines. Gives how many frames outlined an article."""
@@ -39,7 +29,7 @@ def sweep(game, till):
     left, right = min(x for x, _ in points) - 30, max(x for x, _ in points) + 30
     on_goods = 0
     for _, y in sorted(points)[:: max(1, len(points) // 3)]:
-        steer(game, (left, y))
+        steer_pad_pointer(game, (left, y), within=3)
         while game["pointer"][0] < right:
             game(f"pad rightx {SWEEP_PUSH}", "wait 0.017")
             moving = picked(game, till)

@@ -1,9 +1,7 @@
 #include "engine/platform/Files.h"
 
+#include "tests/support/NoFreeDescriptor.h"
 #include "tests/support/SceneTest.h"
-
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <map>
 
@@ -43,14 +41,9 @@ TEST_F(Reads, TellAMissingFileFromOneThatCouldNotBeRead) {
     EXPECT_STREQ(failure(folder / "file", 4), "too large");
     EXPECT_STREQ(failure(folder / std::string(300, 'n')), "unreadable");
 
-    rlimit usual{};
-    getrlimit(RLIMIT_NOFILE, &usual);
-    const int lowestFree = dup(0);
-    close(lowestFree);
-    const rlimit none{rlim_t(lowestFree), usual.rlim_max};
-    setrlimit(RLIMIT_NOFILE, &none);
+    const std::function<void()> undo = NoFreeDescriptor();
     const char* withoutDescriptor = failure(folder / "file");
-    setrlimit(RLIMIT_NOFILE, &usual);
+    undo();
     EXPECT_STREQ(withoutDescriptor, "unreadable");
 }
 

@@ -3,6 +3,7 @@
 #include "game/persistence/format/Nrbf.h"
 #include "game/player/InputManager.h"
 #include "tests/game/persistence/PlayerDataTest.h"
+#include "tests/support/NoFreeDescriptor.h"
 
 #include <sys/mman.h>
 #include <sys/mount.h>
@@ -157,17 +158,6 @@ std::function<void()> FolderAt(const fs::path& file) {
         fs::remove(file);
         if (bytes) Files::Write(file, *bytes);
     };
-}
-
-// Until the undo is called, no file can be opened.
-std::function<void()> NoFreeDescriptor() {
-    rlimit usual{};
-    getrlimit(RLIMIT_NOFILE, &usual);
-    const int lowestFree = dup(0);
-    close(lowestFree);
-    const rlimit none{rlim_t(lowestFree), usual.rlim_max};
-    setrlimit(RLIMIT_NOFILE, &none);
-    return [usual] { setrlimit(RLIMIT_NOFILE, &usual); };
 }
 
 std::function<void()> RoomFor(rlim_t bytes) {

@@ -22,6 +22,18 @@ def use(game, node):
     game(f"walk {node}", f"aim {node}", "mouse left", "wait 0.2")
 
 
+def steer_pad_pointer(game, point, within=6):
+    """Pushes the right stick until the pad's pointer at the till is within that many pixels of the point, slowing as
+    it comes near."""
+    for _ in range(400):
+        way = [goal - now for goal, now in zip(point, game["pointer"])]
+        if max(map(abs, way)) < within:
+            break
+        push = [0 if abs(w) < within * 2 / 3 else (1 if abs(w) > 60 else 0.4) * (1 if w > 0 else -1) for w in way]
+        game(f"pad rightx {push[0]}", f"pad righty {push[1]}", "wait 0.017")
+    game("pad rightx 0", "pad righty 0", "wait 0.05")
+
+
 def open_shop(game):
     if not game["shopOpen"]:
         use(game, "InteractableOpenCloseSign")
