@@ -138,6 +138,14 @@ with x_display("-extension", "GLX") as display, tempfile.TemporaryDirectory() as
         read_only.mkdir(mode=0o555)
         expect_lock(read_only, game, drive, account=as_unknown_account)
         assert not list(started_here.iterdir())
+        # One that it may write but not read cannot be locked itself, and its lock file alone can be lifted: the game
+        # says so in one line, and plays on.
+        closed = folder / "closed"
+        closed.mkdir(mode=0o300)
+        run = subprocess.run(as_unknown_account([drive, "--data-dir", closed]), env=NO_DISPLAY, text=True,
+                             input="wait 1\nquit\n", capture_output=True, timeout=120)
+        told = [line for line in run.stderr.splitlines() if "second copy" in line]
+        assert run.returncode == 0 and len(told) == 1 and str(closed) in told[0], run.stderr[-2000:]
         for environment in (homeless, {**homeless, "HOME": "", "XDG_DATA_HOME": "relative"}):
             run = subprocess.run(as_unknown_account([drive]), env=environment, cwd=started_here, text=True,
                                  input="quit\n", stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=120)

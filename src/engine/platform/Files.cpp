@@ -160,7 +160,10 @@ Claim LockDataFolder() {
     // Left open: the system lets go of the locks when the program ends, also when it is killed.
     static int folderLock = -1, fileLock = -1;
     if (folderLock >= 0 || fileLock >= 0) return Claim::Taken;
-    folderLock = Locked(open(DataFolder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const int folder = open(DataFolder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // A folder that the game may write but not read cannot be locked itself, and its file's lock goes with the file.
+    const bool isFolderClosed = folder < 0 && errno == EACCES;
+    folderLock = Locked(folder);
     if (folderLock < 0 && errno == EWOULDBLOCK) return Claim::HeldByAnother;
     const Path file = DataFolder() / "running.lock";
     if (folderLock >= 0) ClearLockPath(file);
@@ -169,7 +172,7 @@ Claim LockDataFolder() {
         if (folderLock >= 0) close(std::exchange(folderLock, -1));
         return Claim::HeldByAnother;
     }
-    return folderLock >= 0 || fileLock >= 0 ? Claim::Taken : Claim::Unkept;
+    return !isFolderClosed && (folderLock >= 0 || fileLock >= 0) ? Claim::Taken : Claim::Unkept;
 }
 
 // Looked up afresh each time: only a screenshot wants them, and nothing else may fail for want of a home.

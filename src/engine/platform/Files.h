@@ -34,7 +34,8 @@ void MakeDataFolder();
 enum class Claim {
     Taken,
     HeldByAnother,
-    /// The folder's filesystem keeps no locks: a second copy would not be kept out.
+    /// The folder's filesystem keeps no locks, or the game may not read the folder and so lock it: a second copy would
+    /// not be kept out, or not once the lock file is gone.
     Unkept,
 };
 /// Claims the data folder for this program until it ends, however it ends. The lock is on the folder itself, so that

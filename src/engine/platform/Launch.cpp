@@ -69,7 +69,7 @@ void LockDataFolder() {
     }
     // Refusing would leave such a folder unplayable, where it plays well enough with one copy at a time.
     if (claim == Files::Claim::Unkept) {
-        std::fprintf(stderr, "The data folder %s keeps no locks, so it cannot keep a second copy of the game out.\n",
+        std::fprintf(stderr, "The data folder %s cannot be locked, so it cannot keep a second copy of the game out.\n",
                      folder.c_str());
     }
 }
