@@ -91,9 +91,12 @@ with x_display("-extension", "GLX") as display, tempfile.TemporaryDirectory() as
     deep /= "d" * (4089 - len(str(deep)))
     expect_lock(deep, game, drive)
 
-    # A filesystem that keeps no locks is told of in one line, and the game plays on.
-    run = subprocess.run([drive, "--data-dir", folder / "lockless"], env={**NO_DISPLAY, "LD_PRELOAD": BUILD.resolve() /
-                         "no-locks.so"}, text=True, input="wait 1\nquit\n", capture_output=True, timeout=120)
+    # A filesystem that keeps no locks is told of in one line, and the game plays on. A sanitized game would want its
+    # own library loaded before the one that takes the locks away; the order does not matter to either.
+    lockless = {**NO_DISPLAY, "LD_PRELOAD": str(BUILD.resolve() / "no-locks.so"),
+                "ASAN_OPTIONS": ":".join(filter(None, (os.environ.get("ASAN_OPTIONS"), "verify_asan_link_order=0")))}
+    run = subprocess.run([drive, "--data-dir", folder / "lockless"], env=lockless, text=True, input="wait 1\nquit\n",
+                         capture_output=True, timeout=120)
     told = [line for line in run.stderr.splitlines() if "second copy" in line]
     assert run.returncode == 0 and len(told) == 1 and str(folder / "lockless") in told[0], run.stderr[-2000:]
 

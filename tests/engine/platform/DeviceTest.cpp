@@ -26,6 +26,9 @@ TEST(DeviceMemory, TheAllocatedAmountFollowsAllocationsSmallAndLarge) {
 // Pictures come and go by the megabyte. Once one of that size has been freed, the allocator would otherwise serve the
 // next ones from its heap, and keep them there when they are freed below a block still in use.
 TEST(DeviceMemory, LargeBlocksGoBackToTheSystemWhenFreed) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer holds freed blocks back to catch their later use";
+#endif
     Device::KeepLittleFreeMemory();
     constexpr std::size_t kMb = 1 << 20;
     const auto touched = [] {
