@@ -156,6 +156,16 @@ Vec2 BestTextOffset(const Rect& area, Vec2 half, const Rect& window, const std::
     return best - area.Center();
 }
 
+/// Looks at the screen as though the shade were not there: it dims what is behind it, but hides and blocks none of it.
+template <typename Look>
+auto ThroughShade(Image& shade, Look look) {
+    WidgetGroup& group = shade.GetNode().GetOrAdd<WidgetGroup>();
+    group.blocksPointer = false;
+    auto seen = look();
+    group.blocksPointer = true;
+    return seen;
+}
+
 bool IsPlayerInScreen() {
     const auto* player = InteractionPlayerController::Find();
     return player && player->IsInUIMode();
@@ -212,10 +222,8 @@ bool TutorialHandler::IsInReach(const TutorialStep& step) {
     const Widget* place = m_Lift.PlaceOf(*step.uiTarget);
     if (!place || !step.uiTarget->IsActive() || !place->GetNode().IsActiveInHierarchy()) return false;
 
-    WidgetGroup& blocker = blockerPanel->GetNode().GetOrAdd<WidgetGroup>();
-    blocker.blocksPointer = false;
-    const Widget* hit = Surface::WidgetAt(place->ScreenRect().Center(), true);
-    blocker.blocksPointer = true;
+    const Widget* hit =
+        ThroughShade(*blockerPanel, [place] { return Surface::WidgetAt(place->ScreenRect().Center(), true); });
     return hit && hit->GetNode().IsWithin(*place);
 }
 
@@ -327,11 +335,9 @@ void TutorialHandler::PlaceText(const Widget* target) {
     if (isNew || m_SincePlaced >= kPlaceSeconds) {
         m_SincePlaced = 0;
         const Node* ring = highlightEffectInstance ? &highlightEffectInstance->GetNode() : nullptr;
-        // The shade dims what is behind it but hides none of it.
-        WidgetGroup& shade = blockerPanel->GetNode().GetOrAdd<WidgetGroup>();
-        shade.blocksPointer = false;
-        const std::vector<Thing> things = ThingsToSee(*panel.Parent(), {&panel, ring}, *target);
-        shade.blocksPointer = true;
+        const std::vector<Thing> things = ThroughShade(*blockerPanel, [&] {
+            return ThingsToSee(*panel.Parent(), {&panel, ring}, *target);
+        });
         const Vec2 offset = BestTextOffset(area, half, window, things);
         const auto cost = [&](Vec2 at) { return Cost(placeAt(at), area, things); };
         // A place that is about as good as another keeps the text still.
