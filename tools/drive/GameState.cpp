@@ -66,10 +66,10 @@ Json Pointer() {
 Json Guide() {
     const TutorialHandler* guide = TutorialHandler::Find();
     if (!guide) return {};
-    const Node* target = guide->IsShowing(guide->currentStepIndex) && guide->highlightEffectInstance->IsActive()
+    const bool isShowing = guide->IsShowing(guide->currentStepIndex);
+    const Node* target = isShowing && guide->highlightEffectInstance->IsActive()
                              ? guide->tutorialSteps.at(guide->currentStepIndex).uiTarget.Get()
                              : nullptr;
-    const bool isShowing = guide->IsShowing(guide->currentStepIndex);
     return {{"step", isShowing ? Json(guide->currentStepIndex) : Json()},
             {"name", isShowing ? Json(guide->GetCurrentStepID()) : Json()},
             {"blocker", guide->blockerPanel->IsActive()},
