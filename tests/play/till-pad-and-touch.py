@@ -16,11 +16,6 @@ def steer_and_press(game, point):
     game("pad a", "wait 0.1")
 
 
-def unscanned_names(game, till):
-    nodes = game.find("InteractableScanItem") + game.find("InteractableCard3d")
-    return {node["name"] for node in nodes if node["id"] in till["unscanned"]}
-
-
 def scan_by_quick_presses(game, till):
     """The pointer outlines the article it is over and names the button that scans it. On a machine that draws ten
     frames a second, taps that each begin and end within a frame, in frames that follow each other, scan one article
@@ -32,7 +27,7 @@ def scan_by_quick_presses(game, till):
     steer_pad_pointer(game, max(points, key=lambda point: sum(dist(point, other) < 20 for other in points)))
     game("wait 0.05", 'until 1 text "Scan"')
     count, presses = len(till["unscanned"]), 0
-    while presses < count and game["aimed"] in unscanned_names(game, till):
+    while presses < count and game["aimed"] in till.unscanned_names().values():
         game("pad a down", "pad a up", "stall 0.1")
         presses += 1
     assert presses >= 3, presses

@@ -9,16 +9,11 @@ SIZES = ("1280x720", "2400x1080")
 SWEEP_PUSH = 0.7  # a few pixels a frame
 
 
-def unscanned_names(game, till):
-    nodes = game.find("InteractableScanItem") + game.find("InteractableCard3d")
-    return {node["name"] for node in nodes if node["id"] in till["unscanned"]}
-
-
 def picked(game, till):
     """What is outlined, and whether the scan hint agrees with it."""
     aimed = game["aimed"]
     shows_hint = "Scan" in game.texts()
-    assert shows_hint == (aimed in unscanned_names(game, till)), (aimed, shows_hint)
+    assert shows_hint == (aimed in till.unscanned_names().values()), (aimed, shows_hint)
     return aimed
 
 
@@ -43,8 +38,7 @@ def scan_each(game, till):
     """The top article first: each that is in sight is outlined once the tip is on it, and a press scans it."""
     while left := till["unscanned"]:
         article = next(a for a in reversed(left) if game.attempt(f"aim {a}")["ok"])
-        name = next(n["name"] for n in game.find("InteractableScanItem") + game.find("InteractableCard3d")
-                    if n["id"] == article)
+        name = till.unscanned_names()[article]
         assert picked(game, till) == name, (name, game["aimed"])
         game("pad a", "wait 0.05")
         assert article not in till["unscanned"], article

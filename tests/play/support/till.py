@@ -80,6 +80,11 @@ class Till:
     def has_customer(self, within):
         return self.game.attempt(f"until {within} {self.path}.state != Idle")["ok"]
 
+    def unscanned_names(self):
+        """The node names of the articles still to scan, which `aimed` gives, by their ids."""
+        nodes = self.game.find("InteractableScanItem") + self.game.find("InteractableCard3d")
+        return {node["id"]: node["name"] for node in nodes if node["id"] in self["unscanned"]}
+
     def scan_all(self):
         """Goods lie in a heap, so a click may scan another one than was aimed at."""
         for _ in range(200):
