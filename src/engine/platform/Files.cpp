@@ -178,11 +178,11 @@ Claim LockDataFolder() {
 // Looked up afresh each time: only a screenshot wants them, and nothing else may fail for want of a home.
 std::optional<Path> DocumentsFolder() {
     if (chosenDataFolder) return *chosenDataFolder / "Documents";
-    return FolderOrInHome(ThisProcess(), "XDG_DOCUMENTS_DIR", "Documents");
+    return StandardFolders(ThisProcess()).documents;
 }
 std::optional<Path> PicturesFolder() {
     if (chosenDataFolder) return *chosenDataFolder / "Pictures";
-    return FolderOrInHome(ThisProcess(), "XDG_PICTURES_DIR", "Pictures");
+    return StandardFolders(ThisProcess()).pictures;
 }
 
 Path AssetPath(std::string_view name) {

@@ -1,6 +1,7 @@
 #include "engine/platform/Launch.h"
 
 #include "engine/core/FatalError.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Application.h"
@@ -69,8 +70,7 @@ void LockDataFolder() {
     }
     // Refusing would leave such a folder unplayable, where it plays well enough with one copy at a time.
     if (claim == Files::Claim::Unkept) {
-        std::fprintf(stderr, "The data folder %s cannot be locked, so it cannot keep a second copy of the game out.\n",
-                     folder.c_str());
+        Log::Warning("The data folder {} cannot be locked, so it cannot keep a second copy of the game out.", folder);
     }
 }
 

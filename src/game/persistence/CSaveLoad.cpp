@@ -135,10 +135,22 @@ bool HoldsGame(const FoundFiles& found) {
     return IsPlayable(found.bytes[0]) || IsPlayable(found.bytes[1], JsonCopy::Read) || IsPlayable(found.bytes[2]);
 }
 
-// Files of the slot that no copy reads from are kept aside, never saved over; where they cannot be moved, the save
-// does not go on.
+// Into a folder of their own under "Unreadable saves"; empty when they could not all be moved.
+std::optional<Path> MoveSlotFilesAside(int slot) {
+    const std::string name = fmt::format("Slot {} of {:%Y-%m-%d %H.%M.%S}", slot, fmt::localtime(std::time(nullptr)));
+    const std::optional<Path> folder = Files::CreateFreshFolder(UnreadableSavesFolder() / name);
+    if (!folder) return std::nullopt;
+    bool isKept = true;
+    for (const Path& file : SlotFiles(slot)) {
+        if (Files::Exists(file)) isKept = Files::Rename(file, *folder / file.filename()) && isKept;
+    }
+    return isKept ? folder : std::nullopt;
+}
+
+// Files of the slot that no copy reads from, as the save has just found them, are kept aside, never saved over; where
+// they cannot be moved, the save does not go on.
 bool KeepUnreadableFiles(int slot) {
-    if (const std::optional<Path> folder = CSaveLoad::SetAsideUnreadable(slot)) {
+    if (const std::optional<Path> folder = MoveSlotFilesAside(slot)) {
         Log::Warning("No copy of save slot {} could be read; its files are kept in {}", slot, folder->string());
         CEventManager::QueueEvent(CEventPlayer_OnUnreadableSaveKept(folder->string()));
         return true;
@@ -273,15 +285,7 @@ std::optional<Path> CSaveLoad::SetAsideUnreadable(int slotIndex) {
     // Only files that were read whole and make no game: one that could not be read may yet hold the player's game.
     const std::optional<FoundFiles> found = ReadSlotFiles(slotIndex);
     if (!found || HoldsGame(*found)) return std::nullopt;
-    const std::string name =
-        fmt::format("Slot {} of {:%Y-%m-%d %H.%M.%S}", slotIndex, fmt::localtime(std::time(nullptr)));
-    const std::optional<Path> folder = Files::CreateFreshFolder(UnreadableSavesFolder() / name);
-    if (!folder) return std::nullopt;
-    bool isKept = true;
-    for (const Path& file : SlotFiles(slotIndex)) {
-        if (Files::Exists(file)) isKept = Files::Rename(file, *folder / file.filename()) && isKept;
-    }
-    return isKept ? folder : std::nullopt;
+    return MoveSlotFilesAside(slotIndex);
 }
 
 bool CSaveLoad::AutoSaveMoveToEmptySaveSlot() {
