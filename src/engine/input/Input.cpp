@@ -1,6 +1,5 @@
 #include "engine/input/Input.h"
 
-#include "engine/core/Lists.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Time.h"
 
@@ -39,8 +38,6 @@ private:
 
 /// What adds up between two frames.
 struct Accumulated {
-    std::string text;
-    std::vector<KeyCode> repeats;
     std::vector<Keystroke> keystrokes;
     Vec2 mouseMotion;
     float wheel = 0;
@@ -137,11 +134,9 @@ namespace Input {
 bool KeyDown(KeyCode key) { return AskKey(key, &Switch::down); }
 bool KeyUp(KeyCode key) { return AskKey(key, &Switch::up); }
 bool KeyHeld(KeyCode key) { return AskKey(key, &Switch::held); }
-bool KeyTyped(KeyCode key) { return KeyDown(key) || Contains(state.now.repeats, key); }
 bool MouseDown(int button) { return MouseButton(button).down; }
 bool MouseUp(int button) { return MouseButton(button).up; }
 bool MouseHeld(int button) { return MouseButton(button).held; }
-const std::string& TypedText() { return state.now.text; }
 const std::vector<Keystroke>& Keystrokes() { return state.now.keystrokes; }
 
 Vec2 PointerPosition() { return state.pointer; }
@@ -227,12 +222,10 @@ void Key(KeyCode key, bool isDown) {
 }
 
 void KeyRepeat(KeyCode key) {
-    state.next.repeats.push_back(key);
     if (IsKnown(key)) state.next.keystrokes.push_back({key, {}});
 }
 
 void Text(std::string_view text) {
-    state.next.text += text;
     // Text that comes in pieces stays one, so that a character split between two of them is whole again.
     std::vector<Keystroke>& keystrokes = state.next.keystrokes;
     if (keystrokes.empty() || keystrokes.back().key != KeyCode::None) keystrokes.push_back({KeyCode::None, {}});

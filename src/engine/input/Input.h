@@ -35,16 +35,12 @@ namespace Input {
 bool KeyDown(KeyCode key);
 bool KeyUp(KeyCode key);
 bool KeyHeld(KeyCode key);
-/// As `KeyDown`, and again each time the keyboard repeats it.
-bool KeyTyped(KeyCode key);
 /// The real mouse alone, without fingers and touch buttons; 0 is left, 1 right.
 bool MouseDown(int button);
 bool MouseUp(int button);
 bool MouseHeld(int button);
-/// UTF-8 text that was typed this frame.
-const std::string& TypedText();
-/// This frame's keys and text in the order in which they came, so that quick typing keeps its order; a key pressed
-/// twice, or repeated, comes each time, and text that came in pieces with no key between them comes as one.
+/// This frame's keys and UTF-8 text in the order in which they came, so that quick typing keeps its order; a key
+/// pressed twice, or repeated, comes each time, and text that came in pieces with no key between them comes as one.
 const std::vector<Keystroke>& Keystrokes();
 
 /// Of the mouse or the latest finger, in window pixels from the bottom left.

@@ -62,10 +62,10 @@ float Pointer::StrayDistance() const {
 }
 
 void Pointer::Drag() {
-    m_HasStrayed |= glm::distance(m_Event.position, m_Event.pressPosition) > StrayDistance();
+    m_Event.hasStrayed |= glm::distance(m_Event.position, m_Event.pressPosition) > StrayDistance();
     if (!m_Dragged || !m_Dragged->GetNode().IsActiveInHierarchy()) return;
     if (!m_IsDragging) {
-        if (!m_HasStrayed && !m_Dragged->Events().dragsAtOnce) return;
+        if (!m_Event.hasStrayed && !m_Dragged->Events().dragsAtOnce) return;
         m_IsDragging = true;
         Send(m_Dragged, &PointerEvents::dragBegin);
     }
@@ -75,7 +75,7 @@ void Pointer::Drag() {
 bool Pointer::Press() {
     m_Event.pressPosition = m_Event.position;
     m_IsPressed = true;
-    m_HasStrayed = false;
+    m_Event.hasStrayed = false;
     m_Pressed = Listener(&PointerEvents::WantsPresses);
     m_Dragged = Listener(&PointerEvents::WantsDrags);
     Send(m_Pressed, &PointerEvents::down);
@@ -84,7 +84,7 @@ bool Pointer::Press() {
 
 void Pointer::Release() {
     const Ref<Widget> clicked =
-        !m_HasStrayed && m_Pressed == Listener(&PointerEvents::WantsPresses) ? m_Pressed : nullptr;
+        !m_Event.hasStrayed && m_Pressed == Listener(&PointerEvents::WantsPresses) ? m_Pressed : nullptr;
     EndPress();
     Send(clicked, &PointerEvents::click);
 }

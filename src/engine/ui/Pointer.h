@@ -34,5 +34,4 @@ private:
     Ref<Widget> m_Dragged;
     bool m_IsPressed = false;
     bool m_IsDragging = false;
-    bool m_HasStrayed = false;
 };

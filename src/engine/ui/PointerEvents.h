@@ -12,6 +12,8 @@ struct PointerEvent {
     Vec2 pressPosition{0};
     Vec2 delta{0};  // since the last event
     float wheel = 0;
+    /// The press has gone farther than a click may, and so is a drag, for good.
+    bool hasStrayed = false;
 };
 
 /// A press goes to the nearest widget, from the one that was hit upwards, that listens for `down`, `up` or `click`;

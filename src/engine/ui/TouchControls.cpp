@@ -2,7 +2,6 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/Time.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Kit.h"
 #include "engine/ui/Painter.h"
 
@@ -13,8 +12,6 @@ constexpr float kKnobRadius = 0.42f;
 constexpr float kKnobTravel = 0.62f;
 
 constexpr float kDeadZone = 0.12f;
-/// In canvas units, as on the look area: a finger that goes farther from where it came down looks round.
-constexpr float kLookDistance = 4;
 constexpr float kStickSize = 176;
 constexpr float kStickMargin = 56;
 
@@ -48,12 +45,10 @@ void TouchButton::Update() {
     Press();
 }
 
+// A finger that has gone farther than a tap may from where it came down looks round.
 void TouchButton::Follow(const PointerEvent& event) {
-    if (m_IsHeld || !m_LookThrough) return;
+    if (m_IsHeld || !m_LookThrough || !event.hasStrayed) return;
     if (m_IsLooking) return m_LookThrough->Look(event.delta);
-    const Canvas* canvas = GetWidget().GetCanvas();
-    const float reach = kLookDistance * (canvas ? canvas->Scale() : 1);
-    if (glm::distance(event.position, event.pressPosition) <= reach) return;
     m_IsLooking = true;
     m_LookThrough->Look(event.position - event.pressPosition);
 }

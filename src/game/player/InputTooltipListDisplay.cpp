@@ -83,8 +83,8 @@ void InputTooltipListDisplay::KeepTouchedHint() {
         return hint.tooltip->touchBtn && hint.tooltip->touchBtn->IsPressed();
     });
     if (touched != m_ActiveHintList.end()) {
-        if (m_Kept.tooltip == touched->tooltip && m_Kept.action == touched->action) return;
-        m_Kept = {touched->tooltip, touched->action, {}};
+        if (m_Kept.hint.IsSameAs(*touched)) return;
+        m_Kept = {*touched, {}};
         for (const ActiveHint& hint : m_ActiveHintList) {
             const int place = hint.tooltip->GetNode().SiblingIndex();
             if (place > touched->tooltip->GetNode().SiblingIndex()) m_Kept.below.push_back(hint);
@@ -93,14 +93,14 @@ void InputTooltipListDisplay::KeepTouchedHint() {
                           [](const ActiveHint& hint) { return hint.tooltip->GetNode().SiblingIndex(); });
         return;
     }
-    if (!m_Kept.tooltip) return;
-    const bool isShown =
-        m_Kept.tooltip->IsActive() && std::ranges::any_of(m_ActiveHintList, [&](const ActiveHint& hint) {
-            return hint.tooltip == m_Kept.tooltip && hint.action == m_Kept.action;
-        });
-    if (isShown) return;
+    if (!m_Kept.hint.tooltip) return;
+    if (m_Kept.hint.tooltip->IsActive() && IsListed(m_Kept.hint)) return;
     m_Kept = {};
     LineUp();
+}
+
+bool InputTooltipListDisplay::IsListed(const ActiveHint& hint) const {
+    return std::ranges::any_of(m_ActiveHintList, [&](const ActiveHint& listed) { return listed.IsSameAs(hint); });
 }
 
 void InputTooltipListDisplay::Init() {
@@ -188,21 +188,17 @@ void InputTooltipListDisplay::LineUp() {
         std::ranges::stable_sort(order, {},
                                  [](const ActiveHint& hint) { return InputManager::GetActionIndex(hint.action); });
     }
-    if (m_Kept.tooltip) {
-        const auto isSame = [](const ActiveHint& a, const ActiveHint& b) {
-            return a.tooltip == b.tooltip && a.action == b.action;
-        };
-        const auto isKeptOrBelow = [&](const ActiveHint& hint) {
-            return hint.tooltip == m_Kept.tooltip ||
-                   std::ranges::any_of(m_Kept.below, [&](const ActiveHint& below) { return isSame(hint, below); });
+    if (m_Kept.hint.tooltip) {
+        const auto isKeptOrBelow = [this](const ActiveHint& hint) {
+            return hint.tooltip == m_Kept.hint.tooltip ||
+                   std::ranges::any_of(m_Kept.below, [&](const ActiveHint& below) { return hint.IsSameAs(below); });
         };
         std::erase_if(order, isKeptOrBelow);
         for (const ActiveHint& hint : m_ActiveHintList) {
-            if (hint.tooltip == m_Kept.tooltip) order.push_back(hint);
+            if (hint.tooltip == m_Kept.hint.tooltip) order.push_back(hint);
         }
         for (const ActiveHint& below : m_Kept.below) {
-            if (std::ranges::any_of(m_ActiveHintList, [&](const ActiveHint& hint) { return isSame(hint, below); }))
-                order.push_back(below);
+            if (IsListed(below)) order.push_back(below);
         }
     }
     for (int i = 0; i < Count(order); ++i) order[i].tooltip->GetNode().SetSiblingIndex(i);

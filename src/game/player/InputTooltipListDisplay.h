@@ -62,12 +62,14 @@ private:
         EGameAction action;
         bool isHold;
         bool singleKeyOnly;
+
+        /// The same hint for the same action, however it is held.
+        bool IsSameAs(const ActiveHint& other) const { return tooltip == other.tooltip && action == other.action; }
     };
     /// The hint a finger last touched, and those that stood below it then. While it is shown, new hints line up above
     /// it, so that it stays where the finger found it.
     struct KeptHint {
-        Ref<InputTooltipUI> tooltip;
-        EGameAction action{};
+        ActiveHint hint{};
         std::vector<ActiveHint> below;
     };
 
@@ -85,6 +87,8 @@ private:
     void SetStandingHintsShown(bool isShown);
     void LineUp();
     void KeepTouchedHint();
+    /// Whether that hint is still among those shown, for that action.
+    bool IsListed(const ActiveHint& hint) const;
     Routine AnnounceAdvert();
 
     std::vector<ActiveHint> m_ActiveHintList;
